@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+/// A set of root objects that are loaded and unloaded together.
+class Scene final : public Tracked {
+public:
+    Scene(std::string name, int buildIndex);
+
+    const std::string& Name() const { return name; }
+    /// The scene's place in the build list; -1 for one that is not on it.
+    int BuildIndex() const { return buildIndex; }
+    /// False while the scene is still loading.
+    bool IsLoaded() const { return loaded; }
+    std::string DebugName() const override { return name; }
+
+    SceneObject& AddObject(std::string objectName, Vec3 position = {});
+    std::vector<Ref<SceneObject>> Roots() const { return holder->Children(); }
+
+private:
+    friend class SceneObject;
+    friend class Scenes;
+
+    std::string name;
+    int buildIndex;
+    bool loaded = false;
+    std::unique_ptr<SceneObject> holder;
+};
