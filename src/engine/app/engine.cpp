@@ -6,6 +6,7 @@
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 
 Engine::Engine(const EngineSettings& settings) {
     Screen::Resize(settings.screenSize);
@@ -34,6 +35,7 @@ void Engine::Step(float realSeconds) {
 
     world.RunFrame();
     routines.ResumeDue();
+    Tweens::Advance();
 
     world.RunLateFrame();
 
