@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -25,6 +26,7 @@ void Engine::Step(float realSeconds) {
     RoutineRunner& routines = Service<RoutineRunner>();
 
     Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
 
     LoadOperation::FinishPending();
     world.RunFirstFrames();
