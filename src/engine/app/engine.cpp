@@ -7,10 +7,27 @@
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/system/application.h"
+#include "engine/system/haptics.h"
+#include "engine/system/preferences.h"
+#include "engine/system/user_folders.h"
 #include "engine/tween/tweens.h"
+
+EngineSettings EngineSettings::ForPlayer() {
+    EngineSettings settings;
+    settings.preferencesFile = UserFolders::Data() / "preferences.json";
+    settings.network.allowed = true;
+    settings.vibration = true;
+    settings.development = Application::kIsDebugBuild;
+    return settings;
+}
 
 Engine::Engine(const EngineSettings& settings) {
     Screen::Resize(settings.screenSize);
+    Application::SetDevelopment(settings.development);
+    Https::Configure(settings.network);
+    if (!settings.preferencesFile.empty()) Preferences::Open(settings.preferencesFile);
+    if (settings.vibration) Haptics::SetMotor(Haptics::DeviceMotor());
 }
 
 Engine::~Engine() {
@@ -18,6 +35,7 @@ Engine::~Engine() {
     world.Quit();
     Scenes::DestroyAll();
     world.FinishDestruction();
+    Preferences::Save();
     EndRun();
 }
 
@@ -43,4 +61,11 @@ void Engine::Step(float realSeconds) {
 
     routines.ResumeEndOfFrame();
     world.FinishDestruction();
+
+    Haptics::Update();
+    Preferences::Update();
+}
+
+void Engine::LoseFocus() {
+    Preferences::Save();
 }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/core/math.h"
+#include "engine/system/https.h"
 
 /// How the engine meets the machine. The defaults touch nothing: no window, sound device or file.
 struct EngineSettings {
-    IVec2 screenSize{540, 960};  ///< In pixels.
+    IVec2 screenSize{540, 960};             ///< In pixels.
+    std::filesystem::path preferencesFile;  ///< Without one the preferences live in memory.
+    NetworkSettings network;
+    bool vibration = false;
+    bool development = false;
+
+    /// The settings of a player's own game, which uses all that the machine has.
+    static EngineSettings ForPlayer();
 };
 
 /// Owns one run of the game and turns its frames. Only one exists at a time.
@@ -18,4 +28,6 @@ public:
 
     /// Runs one frame that lasts `realSeconds`.
     void Step(float realSeconds);
+    /// The player has turned away, and the system may end the game without warning.
+    void LoseFocus();
 };

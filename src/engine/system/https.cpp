@@ -1,0 +1,80 @@
+#include "engine/system/https.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include <curl/curl.h>
+
+#include "engine/core/error.h"
+#include "engine/core/service.h"
+
+namespace Https {
+namespace {
+
+using Request = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+std::string LowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+template <class Value>
+void Set(const Request& request, CURLoption option, Value value) {
+    const CURLcode result = curl_easy_setopt(request.get(), option, value);
+    Require(result == CURLE_OK, "{}", curl_easy_strerror(result));
+}
+
+void ChooseAuthorities(const Request& request, const std::filesystem::path& trustedCertificate) {
+    if (!trustedCertificate.empty()) {
+        Set(request, CURLOPT_CAINFO, trustedCertificate.c_str());
+        Set(request, CURLOPT_CAPATH, nullptr);
+    } else if (curl_version_info(CURLVERSION_NOW)->capath) {
+        // From the system's folder only the one authority needed is read; its bundle is parsed whole.
+        Set(request, CURLOPT_CAINFO, nullptr);
+    }
+}
+
+Response ReadResponse(const Request& request) {
+    long status = 0;
+    curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
+    Response response{.status = static_cast<int>(status)};
+    curl_header* header = nullptr;
+    while ((header = curl_easy_nextheader(request.get(), CURLH_HEADER, -1, header))) {
+        response.headers.emplace(LowerCase(header->name), header->value);
+    }
+    return response;
+}
+
+}  // namespace
+
+std::optional<std::string> Response::Header(const std::string& name) const {
+    const auto header = headers.find(LowerCase(name));
+    if (header == headers.end()) return std::nullopt;
+    return header->second;
+}
+
+Response Head(const std::string& url) {
+    const NetworkSettings& settings = Service<NetworkSettings>();
+    Require(settings.allowed, "the network is switched off");
+
+    const Request request(curl_easy_init(), curl_easy_cleanup);
+    Require(request, "cannot start a request");
+    Set(request, CURLOPT_URL, url.c_str());
+    Set(request, CURLOPT_PROTOCOLS_STR, "https");
+    Set(request, CURLOPT_NOBODY, 1L);
+    Set(request, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeout.count()));
+    // Without this a request that has timed out still waits for its name look-up to end.
+    Set(request, CURLOPT_QUICK_EXIT, 1L);
+    ChooseAuthorities(request, settings.trustedCertificate);
+
+    const CURLcode result = curl_easy_perform(request.get());
+    Require(result == CURLE_OK, "{}: {}", url, curl_easy_strerror(result));
+    return ReadResponse(request);
+}
+
+void Configure(const NetworkSettings& settings) {
+    Service<NetworkSettings>() = settings;
+}
+
+}  // namespace Https

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+/// Whether, and on what terms, a run may make requests.
+struct NetworkSettings {
+    bool allowed = false;
+    std::chrono::milliseconds timeout{1000};   ///< For a whole request, the name look-up included.
+    std::filesystem::path trustedCertificate;  ///< A PEM file to trust in place of the system's authorities.
+};
+
+/// A client that verifies certificates and follows no redirects.
+namespace Https {
+
+struct Response {
+    int status = 0;
+    std::map<std::string, std::string> headers;  ///< By lower-case name.
+
+    /// The case of `name` does not matter.
+    std::optional<std::string> Header(const std::string& name) const;
+};
+
+/// Sends a HEAD request and waits for the answer, whatever its status. Throws if there is none, or if the
+/// run may not use the network.
+Response Head(const std::string& url);
+
+/// Called by the engine.
+void Configure(const NetworkSettings& settings);
+
+}  // namespace Https
