@@ -14,12 +14,15 @@ function(vortano_module name)
     vortano_precompile(${name})
 endfunction()
 
-# Adds every folder below the current one that has a CMakeLists.txt.
+# Adds every folder below the current one that has a CMakeLists.txt, but for those after EXCEPT.
 function(vortano_add_folders)
-    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "EXCEPT")
+    file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
     foreach(list IN LISTS lists)
         cmake_path(GET list PARENT_PATH folder)
-        add_subdirectory(${folder})
+        if(NOT folder IN_LIST arg_EXCEPT)
+            add_subdirectory(${folder})
+        endif()
     endforeach()
 endfunction()
 

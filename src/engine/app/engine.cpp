@@ -34,6 +34,7 @@ Engine::~Engine() {
     World& world = Service<World>();
     world.Quit();
     Scenes::DestroyAll();
+    LoadOperation::CancelPending();
     world.FinishDestruction();
     Preferences::Save();
     EndRun();

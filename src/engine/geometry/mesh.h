@@ -13,6 +13,9 @@
 /// either empty or has one entry a vertex.
 class Mesh {
 public:
+    Mesh() = default;
+    explicit Mesh(std::string name) : name(std::move(name)) {}
+
     std::string name;
 
     const std::vector<Vec3>& Vertices() const { return vertices; }
@@ -22,7 +25,7 @@ public:
     /// Multiplied with the material's colour; white where there are none.
     const std::vector<Color>& Colors() const { return colors; }
 
-    /// Also recalculates the bounds.
+    /// Also recalculates the bounds. Fewer vertices than before drop the triangles.
     void SetVertices(std::vector<Vec3> values);
     void SetNormals(std::vector<Vec3> values);
     void SetUvs(std::vector<Vec2> values);

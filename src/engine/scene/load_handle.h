@@ -16,6 +16,7 @@ public:
 
     /// Runs the work of the operations started before this frame. Called by the engine.
     static void FinishPending();
+    static void CancelPending();
     /// How many operations are waiting for their release.
     static int HeldCount();
 

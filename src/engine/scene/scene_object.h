@@ -142,6 +142,7 @@ public:
 private:
     friend class Component;
     friend class Scene;
+    friend class Scenes;
     friend class World;
 
     /// The way back from the simulated pose to the one a step earlier.
@@ -154,9 +155,10 @@ private:
     explicit SceneObject(std::string name) : name(std::move(name)) {}
 
     void Attach(std::unique_ptr<Component> component);
-    std::vector<Component*> ComponentsBelow();
+    void TellWatchers(const SceneObject& source, Component::Change change);
     std::unique_ptr<SceneObject> Detach();
     void MoveUnder(SceneObject& newParent, Keep keep);
+    void ExpressPoseIn(const SceneObject& newParent);
     void RefreshActive();
     void PoseChanged();
     void InvalidateWorldPose();

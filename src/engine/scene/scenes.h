@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +70,8 @@ private:
     static Scene& Open(std::string name, int buildIndex);
     static LoadHandle<Ref<Scene>> Schedule(Scene& scene, SceneBuilder build, LoadMode mode);
     static void Fill(Scene& scene, const SceneBuilder& build, LoadMode mode);
+    static void ReplaceLoadedScenesWith(Scene& successor);
+    static void DestroyObjects(Scene& scene);
     static void Close(Scene& scene);
 };
 
