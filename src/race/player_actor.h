@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Marks the player's vehicle.
+class PlayerActor : public Component {};
