@@ -3,7 +3,8 @@
 #include "engine/curves/spline_user.h"
 #include "engine/geometry/mesh.h"
 
-/// A tube with rounded ends along the clip range of a spline, shown by the renderer on its own object.
+/// A tube with rounded ends along the clip range of a spline. `AddMesh(object, nullptr, material)` colours
+/// it.
 ///
 /// The tube is made in the spline's local space, so it belongs on the spline's object or on a child at the
 /// same pose. Scaling that object scales the tube, whenever it was built.
