@@ -1,24 +1,36 @@
 #include "engine/scene/load_handle.h"
 
-#include <vector>
+#include <deque>
 
 #include "engine/core/service.h"
+#include "engine/core/time.h"
 
 namespace {
 
 struct Loads {
-    std::vector<std::shared_ptr<LoadOperation>> pending;
+    struct Pending {
+        std::shared_ptr<LoadOperation> operation;
+        std::int64_t frame = 0;
+    };
+
+    std::deque<Pending> pending;
     int held = 0;
 };
 
 }  // namespace
 
 void LoadOperation::FinishPending() {
-    for (const auto& operation : std::exchange(Service<Loads>().pending, {})) operation->Finish();
+    // One asked for by this frame's input waits, so that the frame is still drawn as the player saw it.
+    auto& pending = Service<Loads>().pending;
+    while (!pending.empty() && pending.front().frame < Time::Frame()) {
+        const auto operation = std::move(pending.front().operation);
+        pending.pop_front();
+        operation->Finish();
+    }
 }
 
 void LoadOperation::CancelPending() {
-    for (const auto& operation : std::exchange(Service<Loads>().pending, {})) operation->Release();
+    for (const auto& load : std::exchange(Service<Loads>().pending, {})) load.operation->Release();
 }
 
 int LoadOperation::HeldCount() {
@@ -26,7 +38,7 @@ int LoadOperation::HeldCount() {
 }
 
 void LoadOperation::Enqueue(std::shared_ptr<LoadOperation> operation) {
-    Service<Loads>().pending.push_back(std::move(operation));
+    Service<Loads>().pending.push_back({std::move(operation), Time::Frame()});
 }
 
 void LoadOperation::Hold(std::function<void()> onRelease) {
