@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-class SceneObject;
+class UiRect;
 
 enum class AdResult { NotReady = -1, Success = 0, Failed = 1 };
 
@@ -37,10 +37,10 @@ public:
     virtual bool MayOpenAd(const std::string& position, int level) const = 0;
     /// `completion`, which may be empty, is called once, on the main thread, when the ad ends or fails.
     virtual void OpenAd(const std::string& position, AdCompletion completion) = 0;
-    /// Shows a native ad over the part of the screen that the UI rectangle `area` covers.
-    virtual void OpenNativeAd(SceneObject& area, const std::string& position) = 0;
+    /// Shows a native ad over the part of the screen that `area` covers.
+    virtual void OpenNativeAd(UiRect& area, const std::string& position) = 0;
     /// The same, as soon as the channel has an ad for the position.
-    virtual void OpenNativeAdWhenReady(SceneObject& area, const std::string& position) = 0;
+    virtual void OpenNativeAdWhenReady(UiRect& area, const std::string& position) = 0;
     /// Removes the banner or native ad of `position`.
     virtual void CloseAd(const std::string& position) = 0;
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+/// The action of a button that offers a reward for a video. With no video ready, neither event is raised.
+class PelmoRewardedAdRequester : public Component {
+public:
+    std::string place;  ///< The ad position.
+    Event<> OnAdCompleted;
+    Event<> OnAdFailed;
+
+    void RequestRewarded();
+    /// Despite its name, asks at once.
+    void RequestRewardedDelayed() { RequestRewarded(); }
+
+private:
+    void OnRewardedComplete(bool completed) const;
+};
