@@ -9,7 +9,7 @@ void RailDrawer::OnEnable() {
     ListenWhileEnabled(drawer->OnMeshesGenerated, &RailDrawer::UpdateExtrudedMeshes);
 }
 
-void RailDrawer::UpdateExtrudedMeshes(const std::vector<Ref<ExtrudedMesh>>& extrudedMeshes) {
+void RailDrawer::UpdateExtrudedMeshes(const Draw::MeshDrawerFromUI::Meshes& extrudedMeshes) {
     Require(extrudedMeshes.size() >= 2, "mesh {} is out of range: a drawing needs one for each rail",
             extrudedMeshes.size());
     RailScaler::ResetAbove(*leftSideParent);
@@ -36,7 +36,7 @@ void RailDrawer::UpdateRightMesh(ExtrudedMesh& extrudedMesh) {
 void RailDrawer::AttachExtrudedToPivot(SceneObject& parent, const SceneObject& pivotRef,
                                        ExtrudedMesh& extruded) const {
     SceneObject& mesh = extruded.Object();
-    const Vec3 firstSection = extruded.Extrusions().at(0).position;
+    const Vec3 firstSection = extruded.Extrusions().at(0).Position();
     mesh.SetParent(nullptr);
     mesh.SetPosition(mesh.Position() - firstSection);
     mesh.SetParent(parent, Keep::LocalPose);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "drawing/mesh_drawer_from_ui.h"
 #include "engine/tween/ease.h"
 
@@ -24,7 +22,9 @@ protected:
     void OnEnable() override;
 
 private:
-    void UpdateExtrudedMeshes(const std::vector<Ref<ExtrudedMesh>>& extrudedMeshes);
+    using ExtrudedMesh = MeshOperations::ExtrudedMesh;
+
+    void UpdateExtrudedMeshes(const Draw::MeshDrawerFromUI::Meshes& extrudedMeshes);
     void UpdateLeftMesh(ExtrudedMesh& extrudedMesh);
     void UpdateRightMesh(ExtrudedMesh& extrudedMesh);
     void AttachExtrudedToPivot(SceneObject& parent, const SceneObject& pivotRef,
