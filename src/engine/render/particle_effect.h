@@ -70,6 +70,8 @@ private:
         Vec3 spin;  ///< Degrees a second.
         float size = 0;
         Color color;
+
+        float Age() const;
     };
 
     void OnFrame() override;
@@ -77,6 +79,7 @@ private:
     void Emit(int count);
     Vec3 RandomDirection();
     Vec3 PositionOf(const Particle& particle) const;
+    Quat RotationOf(const Particle& particle, Quat cameraFacing) const;
 
     std::vector<Particle> particles;
     MeshPtr quads;
