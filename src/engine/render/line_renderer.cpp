@@ -7,7 +7,7 @@ LineRenderer::LineRenderer() {
 Bounds LineRenderer::WorldBounds() const {
     Bounds bounds;
     if (positions.size() < 2) return bounds;
-    for (const Vec3 point : WorldPositions()) {
+    for (const Vec3& point : WorldPositions()) {
         bounds.Include(point - width / 2);
         bounds.Include(point + width / 2);
     }

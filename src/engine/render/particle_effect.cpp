@@ -49,7 +49,8 @@ Renderer::Shape ParticleEffect::ShapeSeenFrom(Vec3 /*eye*/, Quat facing) {
         const Quat turn = RotationOf(particle, facing);
         const Vec2 extent = proportions * particle.size * sizeOverLife.Evaluate(life);
         const int v = static_cast<int>(vertices.size());
-        for (const Vec2 corner : kCorners) vertices.push_back(center + turn * Vec3((corner - 0.5f) * extent, 0));
+        for (const Vec2& corner : kCorners)
+            vertices.push_back(center + turn * Vec3((corner - 0.5f) * extent, 0));
         uvs.insert(uvs.end(), kCorners.begin(), kCorners.end());
         tints.insert(tints.end(), kCorners.size(), particle.color * colorOverLife.Evaluate(life));
         triangles.insert(triangles.end(), {v, v + 1, v + 2, v + 3, v + 2, v + 1});
@@ -112,7 +113,9 @@ void ParticleEffect::Start() {
 
 void ParticleEffect::Emit(int count) {
     const auto within = [this](Range range) { return random.Float(range.min, range.max); };
-    const auto inCube = [this] { return Vec3{random.Float(-1, 1), random.Float(-1, 1), random.Float(-1, 1)}; };
+    const auto inCube = [this] {
+        return Vec3{random.Float(-1, 1), random.Float(-1, 1), random.Float(-1, 1)};
+    };
     for (int i = 0; i < count && particles.size() < kMaxParticles; ++i) {
         Particle& particle = particles.emplace_back();
         particle.bornAt = Time::Now();
