@@ -14,7 +14,7 @@ namespace Brendix::UI {
 class GameMenu : public Component {
 public:
     /// Whether the rival was frozen since the last result.
-    static inline PerRun<bool> useFreezeEnemy;
+    static inline PerRun<bool> useFreezeEnemy{false};
 
     Ref<BrendixCore::LevelSystem> levelSystem;
     Ref<BrendixCore::Core::GameStateEvents> gameStateEvents;

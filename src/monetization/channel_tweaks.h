@@ -43,7 +43,7 @@ private:
 class CommonChannelSetting : public Component {
 public:
     static constexpr const char* CommonChannelSettingStr = "CommonChannelSettingStr";
-    static inline PerRun<bool> setSucai;
+    static inline PerRun<bool> setSucai{false};
 
     static void Work() {}
 };

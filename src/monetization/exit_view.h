@@ -6,7 +6,7 @@
 /// The game's own exit dialog. Its object is active while it is open.
 class ExitView : public Component {
 public:
-    static inline PerRun<bool> IsShowing;  ///< Whether any exit dialog is open.
+    static inline PerRun<bool> IsShowing{false};  ///< Whether any exit dialog is open.
 
     Ref<Button> exitBtn;
     Ref<Button> cancelBtn;

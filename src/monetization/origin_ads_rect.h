@@ -6,7 +6,7 @@
 /// The UI area in which a square native ad is shown together with a panel.
 class OriginAdsRect : public Component {
 public:
-    static inline PerRun<bool> isShowing;
+    static inline PerRun<bool> isShowing{false};
 
     Ref<UiRect> realTrans;  ///< What the ad covers: the largest square that fits.
 

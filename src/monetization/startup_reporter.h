@@ -11,5 +11,5 @@ private:
         ZarnAdsManager::OnLoading();
     }
 
-    static inline PerRun<bool> reported;
+    static inline PerRun<bool> reported{false};
 };

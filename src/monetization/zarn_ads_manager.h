@@ -22,7 +22,7 @@ public:
 
     static inline Ref<ZarnAdsManager> instance;
     /// In the development environment, this decides whether rewarded videos are ready.
-    static inline PerRun<bool> isInternetReady;
+    static inline PerRun<bool> isInternetReady{false};
 
     Ref<ZarnPushItem> zarnPushItem;
     Ref<OriginAdsRect> originAds;

@@ -27,5 +27,5 @@ public:
 private:
     void OpenAd();
 
-    static inline PerRun<int> popWindowsNum;
+    static inline PerRun<int> popWindowsNum{0};
 };

@@ -104,3 +104,7 @@ bool ChannelConfig::IsReady(const std::string& position) const {
     const auto found = positions.find(position);
     return found != positions.end() && found->second.ready;
 }
+
+bool ChannelConfig::Shows(const std::string& position) const {
+    return IsReady(position) && positions.at(position).succeeds;
+}

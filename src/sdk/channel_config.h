@@ -26,4 +26,6 @@ struct ChannelConfig {
 
     /// Whether `position` is listed and has an ad to show.
     bool IsReady(const std::string& position) const;
+    /// Whether a banner or native ad appears at `position`: it is ready, and does not fail.
+    bool Shows(const std::string& position) const;
 };

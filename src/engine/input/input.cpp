@@ -25,6 +25,7 @@ struct InputState {
     Batch queued;
     std::map<int, Vec2> held;  ///< The position of each pointer that is down, as far as the queue goes.
     std::optional<int> primaryId;
+    bool keysIgnored = false;
 };
 
 const Batch& Current() {
@@ -54,7 +55,11 @@ Vec2 Input::PointerPosition() {
 }
 
 bool Input::KeyPressed(Key key) {
-    return std::ranges::count(Current().keys, key) > 0;
+    return !Service<InputState>().keysIgnored && std::ranges::count(Current().keys, key) > 0;
+}
+
+void Input::SetKeysIgnored(bool ignored) {
+    Service<InputState>().keysIgnored = ignored;
 }
 
 void Input::QueuePress(Vec2 position, int pointerId) {

@@ -20,6 +20,8 @@ bool PrimaryHeld();
 Vec2 PointerPosition();
 
 bool KeyPressed(Key key);
+/// While something covers the game, no key counts as pressed.
+void SetKeysIgnored(bool ignored);
 
 // For whatever plays the player. What is queued happens at the start of the next frame.
 
