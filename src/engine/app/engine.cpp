@@ -12,6 +12,7 @@
 #include "engine/system/preferences.h"
 #include "engine/system/user_folders.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
 
 EngineSettings EngineSettings::ForPlayer() {
     EngineSettings settings;
@@ -24,6 +25,7 @@ EngineSettings EngineSettings::ForPlayer() {
 
 Engine::Engine(const EngineSettings& settings) {
     Screen::Resize(settings.screenSize);
+    Ui::Start();
     Application::SetDevelopment(settings.development);
     Https::Configure(settings.network);
     if (!settings.preferencesFile.empty()) Preferences::Open(settings.preferencesFile);
@@ -46,6 +48,7 @@ void Engine::Step(float realSeconds) {
 
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    Ui::HandleInput();
 
     LoadOperation::FinishPending();
     world.RunFirstFrames();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/ui_rect.h"
 
 /// The rectangle of the whole screen, and the root of a tree of graphics. World space below it is screen
@@ -8,6 +10,9 @@ class Canvas final : public UiRect {
 public:
     int sortOrder = 0;                     ///< A higher one is drawn over, and pressed before, a lower one.
     Vec2 referenceResolution{1080, 1920};  ///< Canvas units that fit on the screen whatever its shape.
+
+    /// The running canvases, from the bottom to the top.
+    static std::vector<Ref<Canvas>> InDrawingOrder();
 
     /// Screen pixels to a canvas unit.
     float ScaleFactor() const;
