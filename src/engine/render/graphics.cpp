@@ -2,11 +2,50 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/service.h"
+#include "engine/render/gl/pipeline.h"
+
+namespace {
+
+struct State {
+    std::optional<Pipeline> pipeline;  ///< None in a headless run.
+    bool isFrameDrawn = false;
+    Event<OverlayPainter&> onPaintOverlay;
+};
+
+}  // namespace
 
 Event<OverlayPainter&>& Graphics::OnPaintOverlay() {
-    return Service<Event<OverlayPainter&>>();
+    return Service<State>().onPaintOverlay;
 }
 
 TexturePtr Graphics::CaptureScreen() {
-    return std::make_shared<Texture>(Screen::Pixels(), kBlack);
+    State& state = Service<State>();
+    if (!state.pipeline) return std::make_shared<Texture>(Screen::Pixels(), kBlack);
+    if (!state.isFrameDrawn) state.pipeline->Draw();
+    return state.pipeline->Read();
+}
+
+void Graphics::WarmUp(MaterialPtr material, Pass pass) {
+    auto& pipeline = Service<State>().pipeline;
+    if (pipeline && material) pipeline->QueueWarmUp(std::move(material), pass);
+}
+
+Graphics::Statistics Graphics::Stats() {
+    const auto& pipeline = Service<State>().pipeline;
+    return pipeline ? pipeline->Stats() : Statistics{.liveObjects = GlObject::LiveCount()};
+}
+
+void Graphics::Start(Output output) {
+    Service<State>().pipeline.emplace(output);
+}
+
+void Graphics::DrawFrame() {
+    State& state = Service<State>();
+    if (!state.pipeline) return;
+    state.pipeline->Draw();
+    state.isFrameDrawn = true;
+}
+
+void Graphics::EndFrame() {
+    Service<State>().isFrameDrawn = false;
 }

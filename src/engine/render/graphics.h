@@ -14,9 +14,12 @@ Event<OverlayPainter&>& OnPaintOverlay();
 /// The complete picture of this frame, drawn now if it has not been; plain black in a headless run.
 TexturePtr CaptureScreen();
 
+/// Where a material is used: by the world's cameras, or by the overlay and the topmost cameras.
+enum class Pass { World, Overlay };
+
 /// Has the driver get ready for `material` during one of the next frames, so that its first real use does
 /// not hold one up. The built-in shaders need no asking.
-void WarmUp(MaterialPtr material);
+void WarmUp(MaterialPtr material, Pass pass = Pass::World);
 
 struct Statistics {
     int drawCalls = 0;    ///< In the last picture.
@@ -24,5 +27,16 @@ struct Statistics {
     int liveObjects = 0;  ///< Buffers, textures, programs and so on that the driver holds for us.
 };
 Statistics Stats();
+
+// For the engine.
+
+enum class Output { Window, Offscreen };
+
+/// Draws with the thread's GL context from now on, which must outlast the run.
+void Start(Output output);
+/// Draws this frame's picture. Throws if a shader is missing or broken.
+void DrawFrame();
+/// The picture is about to be shown, after which it cannot be read any more.
+void EndFrame();
 
 }  // namespace Graphics

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/gl/gpu_cache.h"
+#include "engine/render/gl/gpu_mesh.h"
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/graphics.h"
+
+/// What all the draws of one pass share.
+struct View {
+    Vec3 eye;
+    Mat4 viewProjection;  ///< For points measured from the eye.
+    Lighting lighting;
+    GLuint shadowMap = 0;  ///< 0 when nothing casts a shadow.
+    Mat4 shadowMatrix;     ///< From points measured from the eye to the shadow map, with the height in z.
+};
+
+/// What sets one draw apart, besides its triangles and its material.
+struct DrawOptions {
+    Mat4 placement;
+    bool receivesShadows = false;
+    /// World units that a caster must be above the surface to darken it.
+    float shadowClearance = 0;
+    GLuint mainTexture = 0;  ///< Takes the place of the material's.
+};
+
+/// Draws triangles with a material, and keeps what the driver needs for that.
+class Device {
+public:
+    Device();
+
+    /// Frees the copies of meshes and textures that are gone, and starts the statistics anew.
+    void BeginPicture();
+    /// Draws go to `framebuffer` from now on.
+    static void Target(GLuint framebuffer, IVec2 size);
+    static void ClearColor(Color color);
+    static void ClearDepth();
+    void SetView(const View& value);
+
+    const GpuMesh& Uploaded(const MeshPtr& mesh) { return meshes.Get(mesh); }
+    GLuint Uploaded(const TexturePtr& texture) { return textures.Get(texture ? texture : white).Name(); }
+    void Draw(const GpuMesh& mesh, std::size_t part, const Material& material, const DrawOptions& options = {});
+
+    Graphics::Statistics Stats() const { return {drawCalls, triangles, GlObject::LiveCount()}; }
+
+private:
+    const Program& UseProgram(const Shader& shader, Program::Variant variant);
+    void SendView(const Program& program) const;
+    void SendMaterial(const Program& program, const Material& material, GLuint mainTexture);
+    void SendPlacement(const Program& program, const DrawOptions& options) const;
+
+    GpuCache<Mesh, GpuMesh> meshes;
+    GpuCache<Texture, GpuTexture> textures;
+    std::map<std::pair<Shader, Program::Variant>, Program> programs;
+    TexturePtr white = std::make_shared<Texture>(IVec2(1), kWhite);
+
+    View view;
+    const Program* programInUse = nullptr;  ///< It has been sent the view.
+    int drawCalls = 0;
+    int triangles = 0;
+};

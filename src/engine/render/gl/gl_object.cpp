@@ -1,0 +1,25 @@
+#include "engine/render/gl/gl_object.h"
+
+GlObject::GlObject(Kind kind) : kind(kind) {
+    switch (kind) {
+        case Kind::Buffer: glGenBuffers(1, &name); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+        case Kind::Texture: glGenTextures(1, &name); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+        case Kind::Program: name = glCreateProgram(); break;
+    }
+    ++liveCount;
+}
+
+GlObject::~GlObject() {
+    switch (kind) {
+        case Kind::Buffer: glDeleteBuffers(1, &name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+        case Kind::Texture: glDeleteTextures(1, &name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case Kind::Program: glDeleteProgram(name); break;
+    }
+    --liveCount;
+}

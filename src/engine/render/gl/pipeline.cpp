@@ -1,0 +1,123 @@
+#include "engine/render/gl/pipeline.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/screen.h"
+#include "engine/render/particle_effect.h"
+
+namespace {
+
+/// A caster is darkened only by what is this far above it, which keeps its own blurred shadow off it.
+constexpr float kCasterClearance = 1.2f;
+
+GLenum WindowColorFormat() {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+}  // namespace
+
+Pipeline::Pipeline(Graphics::Output output) : output(output) {
+    speck->SetVertices({Vec3()});
+    speck->SetTriangles({0, 0, 0});
+    if (output == Graphics::Output::Offscreen) return;
+
+    using Look = ParticleEffect::Look;
+    worldWarmUps = {Material::Lit(), Material::Lit(kTransparent), Material::Lava(), Material::Water()};
+    for (const Look look : {Look::Disc, Look::Glow, Look::Confetti}) {
+        worldWarmUps.push_back(ParticleEffect::MaterialFor(look));
+    }
+}
+
+void Pipeline::Draw() {
+    FitToScreen();
+    device.BeginPicture();
+    const std::vector<Ref<Camera>> cameras = Camera::Running();
+    const auto isTopmost = [](const Ref<Camera>& camera) { return camera->depth == Camera::kTopmost; };
+    const auto topmost = std::ranges::find_if(cameras, isTopmost);
+
+    Device::Target(world->Framebuffer(), world->Size());
+    if (topmost == cameras.begin() || cameras.front()->clear == Camera::Clear::Nothing) {
+        Device::ClearColor(Atmosphere::Current().skyHorizon);
+    }
+    for (const auto& camera : std::span(cameras.begin(), topmost)) DrawCamera(*camera, world->Framebuffer());
+    WarmUpNext(worldWarmUps);
+    world->ResolveInto(ScreenFramebuffer());
+
+    DrawOverlay();
+    for (const auto& camera : std::span(topmost, cameras.end())) DrawCamera(*camera, ScreenFramebuffer());
+    WarmUpNext(overlayWarmUps);
+    isFirstPicture = false;
+}
+
+TexturePtr Pipeline::Read() const {
+    auto picture = std::make_shared<Texture>(world->Size());
+    const std::span bytes = picture->EditBytes();
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
+    glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
+    return picture;
+}
+
+void Pipeline::QueueWarmUp(MaterialPtr material, Graphics::Pass pass) {
+    (pass == Graphics::Pass::World ? worldWarmUps : overlayWarmUps).push_back(std::move(material));
+}
+
+void Pipeline::FitToScreen() {
+    const IVec2 size = Screen::Pixels();
+    if (world && world->Size() == size) return;
+    if (output == Graphics::Output::Offscreen) offscreen.emplace(size);
+    world.emplace(size, offscreen ? GL_RGBA8 : WindowColorFormat());
+}
+
+void Pipeline::DrawCamera(const Camera& camera, GLuint framebuffer) {
+    View view{camera.Eye(), camera.ViewProjection(), Atmosphere::Current()};
+    view.shadowMatrix = ShadowMap::MatrixFor(camera, view.lighting);
+    drawList.Collect(camera, ShadowMap::Space(view));
+    if (!drawList.casters.empty() && view.lighting.shadowStrength > 0) {
+        view.shadowMap = shadowMap.Draw(device, view, drawList.casters);
+    }
+
+    Device::Target(framebuffer, world->Size());
+    device.SetView(view);
+    if (camera.clear == Camera::Clear::Sky) Device::ClearColor(view.lighting.skyHorizon);
+    if (camera.clear == Camera::Clear::Color) Device::ClearColor(camera.backgroundColor);
+    Device::ClearDepth();
+    DrawItems(drawList.opaque);
+    if (camera.clear == Camera::Clear::Sky) sky.Draw(device, camera, view.lighting);
+    DrawItems(drawList.blended);
+    drawList.Clear();
+}
+
+void Pipeline::DrawItems(std::span<const DrawItem> items) {
+    for (const DrawItem& item : items) {
+        device.Draw(device.Uploaded(item.shape.mesh), item.submesh, *item.material,
+                    {.placement = item.shape.placement,
+                     .receivesShadows = item.renderer->receivesShadows,
+                     .shadowClearance = item.renderer->castsShadows ? kCasterClearance : 0});
+    }
+}
+
+void Pipeline::DrawOverlay() {
+    Graphics::OnPaintOverlay().Raise(painter);
+    overlayMesh.Upload(painter);
+    device.SetView({.viewProjection = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y)});
+
+    for (std::size_t batch = 0; batch < painter.Batches().size(); ++batch) {
+        const OverlayFill& fill = painter.Batches()[batch].fill;
+        Material material = fill.material ? *fill.material : *Material::Unlit();
+        if (fill.texture) material.mainTexture = fill.texture;
+        if (material.blend == Blend::Opaque) material.blend = Blend::Transparent;
+        material.twoSided = true;
+        device.Draw(overlayMesh, batch, material);
+    }
+    painter.Clear();
+}
+
+void Pipeline::WarmUpNext(std::deque<MaterialPtr>& queue) {
+    if (isFirstPicture || queue.empty()) return;
+    device.Draw(device.Uploaded(speck), 0, *queue.front(), {.receivesShadows = true});
+    queue.pop_front();
+}

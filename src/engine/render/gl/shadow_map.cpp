@@ -1,0 +1,59 @@
+#include "engine/render/gl/shadow_map.h"
+
+#include "engine/core/screen.h"
+
+namespace {
+
+constexpr int kTexels = 384;
+constexpr float kBlurTexels = 1.2f;
+/// The heights that the map's 8 bits tell apart, in world units around its centre.
+constexpr float kHeightRange = 32;
+constexpr float kHeightStep = kHeightRange / 255;
+
+float Snapped(float value, float step) {
+    return std::round(value / step) * step;
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap() : sharp(IVec2(kTexels)), soft(IVec2(kTexels)) {
+    casterMaterial->twoSided = true;
+    blurMaterial->SetFloat("_Reach", kBlurTexels / kTexels);
+    cover->SetVertices({{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}});
+    cover->SetUvs({{0, 0}, {0, 2}, {2, 0}});
+    cover->SetTriangles({0, 1, 2});
+}
+
+Mat4 ShadowMap::MatrixFor(const Camera& camera, const Lighting& lighting) {
+    const float width = std::max(lighting.shadowDistance, 1.0f);
+    const Vec3 eye = camera.Eye();
+    const Vec3 center = camera.ScreenToWorldPoint({Screen::Size() / 2.0f, width / 2});
+
+    // The map moves by whole texels, so that the edges of shadows do not crawl as the camera moves.
+    const auto row = [&](Vec3 axis, float range, float step) {
+        return Vec4(axis, Dot(axis, eye) - Snapped(Dot(axis, center), step)) / range + Vec4(0, 0, 0, 0.5f);
+    };
+    const Quat sun = LookRotation(-lighting.toSun, kForward);
+    return glm::transpose(Mat4(row(sun * kRight, width, width / kTexels), row(sun * kUp, width, width / kTexels),
+                               row(kUp, kHeightRange, kHeightStep), Vec4(0, 0, 0, 1)));
+}
+
+Frustum ShadowMap::Space(const View& view) {
+    return {ComposeMatrix(Vec3(-1), {}, Vec3(2)) * view.shadowMatrix, view.eye};
+}
+
+GLuint ShadowMap::Draw(Device& device, const View& view, std::span<const DrawItem> casters) const {
+    device.SetView(view);
+    Device::Target(sharp.Framebuffer(), IVec2(kTexels));
+    Device::ClearColor(kTransparent);
+    glBlendEquation(GL_MAX);
+    for (const DrawItem& item : casters) {
+        device.Draw(device.Uploaded(item.shape.mesh), item.submesh, *casterMaterial, {item.shape.placement});
+    }
+    glBlendEquation(GL_FUNC_ADD);
+
+    device.SetView({});
+    Device::Target(soft.Framebuffer(), IVec2(kTexels));
+    device.Draw(device.Uploaded(cover), 0, *blurMaterial, {.mainTexture = sharp.TextureName()});
+    return soft.TextureName();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/render_target.h"
+
+/// The casters near the camera as the sun sees them: how much of each texel they cover, and how high the
+/// highest is. Unlike a depth map it can be blurred beforehand, which makes soft shadows cheap.
+class ShadowMap {
+public:
+    ShadowMap();
+
+    /// The `shadowMatrix` for the ground ahead of `camera`.
+    static Mat4 MatrixFor(const Camera& camera, const Lighting& lighting);
+    /// The space whose casters fall on the map.
+    static Frustum Space(const View& view);
+
+    /// Returns the texture. Changes the device's target and view.
+    GLuint Draw(Device& device, const View& view, std::span<const DrawItem> casters) const;
+
+private:
+    TextureTarget sharp;
+    TextureTarget soft;
+    MaterialPtr casterMaterial = Material::Create(Shader("shadow_caster", "shadow_caster"), Blend::Additive);
+    MaterialPtr blurMaterial = Material::Create(Shader("shadow_blur"));
+    MeshPtr cover = std::make_shared<Mesh>();
+};
