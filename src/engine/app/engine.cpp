@@ -1,9 +1,13 @@
 #include "engine/app/engine.h"
 
+#include "engine/app/frame_clock.h"
+#include "engine/app/quit_signals.h"
+#include "engine/app/window.h"
 #include "engine/core/screen.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -16,6 +20,7 @@
 
 EngineSettings EngineSettings::ForPlayer() {
     EngineSettings settings;
+    settings.display = DisplayMode::Window;
     settings.preferencesFile = UserFolders::Data() / "preferences.json";
     settings.network.allowed = true;
     settings.vibration = true;
@@ -24,6 +29,13 @@ EngineSettings EngineSettings::ForPlayer() {
 }
 
 Engine::Engine(const EngineSettings& settings) {
+    const bool windowed = settings.display == DisplayMode::Window;
+    if (windowed) quitSignals = std::make_unique<QuitSignals>();
+    if (settings.display != DisplayMode::Headless) {
+        window = std::make_unique<Window>(settings);
+        Graphics::Start(windowed ? Graphics::Output::Window : Graphics::Output::Offscreen);
+    }
+
     Screen::Resize(settings.screenSize);
     Ui::Start();
     Application::SetDevelopment(settings.development);
@@ -42,10 +54,18 @@ Engine::~Engine() {
     EndRun();
 }
 
+void Engine::Run() {
+    if (!quitSignals) quitSignals = std::make_unique<QuitSignals>();
+    FrameClock clock;
+    while (!Application::IsQuitRequested() && !QuitSignals::HasArrived())
+        Step(clock.WaitForFrame(FrameRate()));
+}
+
 void Engine::Step(float realSeconds) {
     World& world = Service<World>();
     RoutineRunner& routines = Service<RoutineRunner>();
 
+    if (window && window->PollEvents()) LoseFocus();
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
     Ui::HandleInput();
@@ -63,7 +83,12 @@ void Engine::Step(float realSeconds) {
 
     world.RunLateFrame();
 
+    const bool visible = window && window->IsVisible();
+    if (visible) Graphics::DrawFrame();
     routines.ResumeEndOfFrame();
+    Graphics::EndFrame();
+    if (visible) window->Present();
+
     world.FinishDestruction();
 
     Haptics::Update();
@@ -72,4 +97,9 @@ void Engine::Step(float realSeconds) {
 
 void Engine::LoseFocus() {
     Preferences::Save();
+}
+
+int Engine::FrameRate() const {
+    if (Application::TargetFrameRate() > 0) return Application::TargetFrameRate();
+    return window ? window->RefreshRate() : Window::kUsualRefreshRate;
 }

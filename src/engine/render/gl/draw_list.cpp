@@ -1,6 +1,6 @@
 #include "engine/render/gl/draw_list.h"
 
-void DrawList::Collect(const Camera& camera, const Frustum& shadowSpace) {
+DrawList::DrawList(const Camera& camera, const Frustum& shadowSpace) {
     const Frustum frustum = camera.ViewFrustum();
     const Vec3 eye = camera.Eye();
     const Quat facing = camera.Facing();
@@ -30,10 +30,4 @@ void DrawList::Collect(const Camera& camera, const Frustum& shadowSpace) {
 
     std::ranges::stable_sort(opaque, std::less(), &DrawItem::reach);
     std::ranges::stable_sort(blended, std::greater(), &DrawItem::distance);
-}
-
-void DrawList::Clear() {
-    opaque.clear();
-    blended.clear();
-    casters.clear();
 }

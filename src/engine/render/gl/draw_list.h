@@ -24,6 +24,5 @@ struct DrawList {
     std::vector<DrawItem> casters;
 
     /// Takes the casters from within `shadowSpace`, whether or not the camera sees them.
-    void Collect(const Camera& camera, const Frustum& shadowSpace);
-    void Clear();
+    DrawList(const Camera& camera, const Frustum& shadowSpace);
 };

@@ -75,7 +75,7 @@ void Pipeline::FitToScreen() {
 void Pipeline::DrawCamera(const Camera& camera, GLuint framebuffer) {
     View view{camera.Eye(), camera.ViewProjection(), Atmosphere::Current()};
     view.shadowMatrix = ShadowMap::MatrixFor(camera, view.lighting);
-    drawList.Collect(camera, ShadowMap::Space(view));
+    const DrawList drawList(camera, ShadowMap::Space(view));
     if (!drawList.casters.empty() && view.lighting.shadowStrength > 0) {
         view.shadowMap = shadowMap.Draw(device, view, drawList.casters);
     }
@@ -88,7 +88,6 @@ void Pipeline::DrawCamera(const Camera& camera, GLuint framebuffer) {
     DrawItems(drawList.opaque);
     if (camera.clear == Camera::Clear::Sky) sky.Draw(device, camera, view.lighting);
     DrawItems(drawList.blended);
-    drawList.Clear();
 }
 
 void Pipeline::DrawItems(std::span<const DrawItem> items) {
@@ -101,6 +100,7 @@ void Pipeline::DrawItems(std::span<const DrawItem> items) {
 }
 
 void Pipeline::DrawOverlay() {
+    painter.Clear();
     Graphics::OnPaintOverlay().Raise(painter);
     overlayMesh.Upload(painter);
     device.SetView({.viewProjection = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y)});
@@ -113,7 +113,6 @@ void Pipeline::DrawOverlay() {
         material.twoSided = true;
         device.Draw(overlayMesh, batch, material);
     }
-    painter.Clear();
 }
 
 void Pipeline::WarmUpNext(std::deque<MaterialPtr>& queue) {

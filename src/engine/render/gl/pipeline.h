@@ -33,7 +33,6 @@ private:
     std::optional<TextureTarget> offscreen;
     ShadowMap shadowMap;
     Sky sky;
-    DrawList drawList;
 
     OverlayPainter painter;
     GpuMesh overlayMesh;

@@ -30,11 +30,11 @@ SmoothTarget::SmoothTarget(IVec2 size, GLenum colorFormat) : size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto attach = [size](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, getenv("NOMS") ? 0 : kSamples, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color, colorFormat, GL_COLOR_ATTACHMENT0);
-    attach(depth, getenv("D16") ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     RequireComplete(size);
 }
 

@@ -1,0 +1,144 @@
+#include "engine/app/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/error.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/system/application.h"
+
+namespace {
+
+/// Without a display SDL falls back on a driver that shows nothing, which is right only if it was asked for.
+bool HasFoundDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+SDL_Window* OpenWindow(const EngineSettings& settings) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    // The world is drawn into buffers of the renderer's own, and only flat things straight into the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const bool shown = settings.display == DisplayMode::Window;
+    const IVec2 size = shown ? settings.screenSize : IVec2(1);
+    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
+    Require(window, "cannot open a window for OpenGL ES 3: {}", SDL_GetError());
+    return window;
+}
+
+void QueueFinger(const SDL_TouchFingerEvent& finger) {
+    const Vec2 point = Vec2(finger.x, 1 - finger.y) * Screen::Size();
+    const int id = 1 + static_cast<int>(finger.fingerId & 0xffffff);  // The mouse is 0.
+    if (finger.type == SDL_FINGERDOWN) Input::QueuePress(point, id);
+    if (finger.type == SDL_FINGERMOTION) Input::QueueMove(point, id);
+    if (finger.type == SDL_FINGERUP) Input::QueueRelease(point, id);
+}
+
+void QueueKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    if (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) Input::QueueKey(Key::Back);
+    if (key.keysym.sym == SDLK_m) Input::QueueKey(Key::M);
+}
+
+}  // namespace
+
+Window::Video::Video(DisplayMode display) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    const bool offscreen = display == DisplayMode::Offscreen;
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    Require(started, "cannot open a display: {}", SDL_GetError());
+
+    if (offscreen || HasFoundDisplay()) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("cannot open a display: none was found");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const EngineSettings& settings)
+    : offscreen(settings.display == DisplayMode::Offscreen),
+      video(settings.display),
+      window(OpenWindow(settings), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    Require(context, "OpenGL ES 3 is not available: {}", SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+    // Keys are only buttons here, and an input method would swallow them.
+    SDL_StopTextInput();
+}
+
+bool Window::PollEvents() {
+    if (offscreen) return false;
+
+    SDL_PumpEvents();
+    IVec2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    Screen::Resize(size);
+
+    bool lostFocus = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            Input::QueueReleaseAll();
+            lostFocus = true;
+        }
+        QueueInput(event);
+    }
+    return lostFocus;
+}
+
+bool Window::IsVisible() const {
+    return !offscreen && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+void Window::QueueInput(const SDL_Event& event) const {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: Input::QueueMove(MousePoint(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::QueuePress(MousePoint(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::QueueRelease(MousePoint(event.button.x, event.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: QueueFinger(event.tfinger); break;
+        case SDL_KEYDOWN: QueueKey(event.key); break;
+        default: break;
+    }
+}
+
+Vec2 Window::MousePoint(int x, int y) const {
+    // The mouse counts from the top, in points that a dense display draws with several pixels.
+    IVec2 points;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    return Vec2(x, points.y - y) * (Screen::Size() / Vec2(glm::max(points, 1)));
+}

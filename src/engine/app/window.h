@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/app/engine.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+/// The window, or its unseen stand-in for an offscreen run, with the GL context that draws into it.
+class Window {
+public:
+    static constexpr int kUsualRefreshRate = 60;
+
+    /// Throws if there is no display or no OpenGL ES 3.
+    explicit Window(const EngineSettings& settings);
+
+    /// Passes what the player did on to `Input`, `Screen` and `Application`. Returns whether the window
+    /// lost the focus meanwhile.
+    [[nodiscard]] bool PollEvents();
+
+    /// False for the stand-in, and while minimised.
+    bool IsVisible() const;
+    int RefreshRate() const;
+    void Present();
+
+private:
+    /// Holds SDL's video system open.
+    struct Video {
+        explicit Video(DisplayMode display);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void QueueInput(const SDL_Event& event) const;
+    Vec2 MousePoint(int x, int y) const;
+
+    bool offscreen;
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
