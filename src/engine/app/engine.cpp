@@ -23,6 +23,7 @@ EngineSettings EngineSettings::ForPlayer() {
     settings.display = DisplayMode::Window;
     settings.preferencesFile = UserFolders::Data() / "preferences.json";
     settings.network.allowed = true;
+    settings.sound = SoundMode::Device;
     settings.vibration = true;
     settings.development = Application::kIsDebugBuild;
     return settings;
@@ -41,6 +42,7 @@ Engine::Engine(const EngineSettings& settings) {
     Application::SetDevelopment(settings.development);
     Https::Configure(settings.network);
     if (!settings.preferencesFile.empty()) Preferences::Open(settings.preferencesFile);
+    SoundOutput::Open(settings.sound);
     if (settings.vibration) Haptics::SetMotor(Haptics::DeviceMotor());
 }
 
@@ -91,6 +93,7 @@ void Engine::Step(float realSeconds) {
 
     world.FinishDestruction();
 
+    SoundOutput::Update();
     Haptics::Update();
     Preferences::Update();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/sound/sound_output.h"
 #include "engine/system/https.h"
 
 class QuitSignals;
@@ -23,6 +24,7 @@ struct EngineSettings {
     IVec2 screenSize{540, 960};             ///< In pixels.
     std::filesystem::path preferencesFile;  ///< Without one the preferences live in memory.
     NetworkSettings network;
+    SoundMode sound = SoundMode::Silent;
     bool vibration = false;
     bool development = false;
 

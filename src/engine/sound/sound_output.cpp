@@ -1,0 +1,43 @@
+#include "engine/sound/sound_output.h"
+
+#include "engine/core/time.h"
+#include "engine/sound/audio_source.h"
+#include "engine/sound/sound_device.h"
+
+namespace SoundOutput {
+namespace {
+
+struct Recording {
+    bool running = false;
+    std::int64_t samplesMixed = 0;
+    std::vector<Sample> mix;
+};
+
+void RecordUpToNow(Recording& recording) {
+    const std::int64_t samplesDue = std::llround(Time::RealNow() * kSampleRate);
+    const auto count = static_cast<std::size_t>(samplesDue - std::exchange(recording.samplesMixed, samplesDue));
+    recording.mix.resize(recording.mix.size() + count);
+    Service<SoundDevice>().Mix(std::span(recording.mix).last(count));
+}
+
+}  // namespace
+
+std::vector<Sample> TakeMix() {
+    return std::exchange(Service<Recording>().mix, {});
+}
+
+void Open(SoundMode mode) {
+    SoundDevice& device = Service<SoundDevice>();
+    if (mode == SoundMode::Device && !device.OpenSpeakers()) Log::Info("No sound device: the game runs silent");
+    if (mode == SoundMode::Loopback) {
+        Require(device.OpenLoopback(), "cannot open the loopback sound device");
+        Service<Recording>().running = true;
+    }
+}
+
+void Update() {
+    AudioSource::UpdateAll();
+    if (Recording& recording = Service<Recording>(); recording.running) RecordUpToNow(recording);
+}
+
+}  // namespace SoundOutput
