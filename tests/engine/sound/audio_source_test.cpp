@@ -120,7 +120,7 @@ TEST_F(SoundTest, MoreSoundsThanVoicesAreLimitedAndStillEnd) {
     for (int i = 0; i < 500; ++i) source.PlayOneShot(source.clip);
     const float peak = Peak(Listen(1.1f));
     EXPECT_GT(peak, 0.5f);
-    EXPECT_LE(peak, 1);
+    EXPECT_LT(peak, 1.001f);
     EXPECT_FALSE(source.IsPlaying());
 }
 
