@@ -33,6 +33,7 @@ Engine::Engine(const EngineSettings& settings) {
     const bool windowed = settings.display == DisplayMode::Window;
     if (windowed) quitSignals = std::make_unique<QuitSignals>();
     if (settings.display != DisplayMode::Headless) {
+        Ui::OpenFonts();
         window = std::make_unique<Window>(settings);
         Graphics::Start(windowed ? Graphics::Output::Window : Graphics::Output::Offscreen);
     }
