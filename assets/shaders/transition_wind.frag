@@ -22,7 +22,9 @@ void main() {
     float tipRadius = 0.5 * uScreenSize.y / _WindVerticalSegments;  // In pixels.
 
     float lag = Scatter(row) * _Size + row / _WindVerticalSegments * kSlant;
-    float tip = mix(1.0 + kGlowLength, -_Size - kSlant, _Progress) + lag;
+    // The progress starts so slowly that the gust would arrive late.
+    float time = mix(sqrt(_Progress), _Progress, 0.25);
+    float tip = mix(1.0 + kGlowLength, -_Size - kSlant, time) + lag;
     float beforeTip = tip - vUv.x;
 
     float gust = 1.0 - clamp(beforeTip / kGlowLength, 0.0, 1.0);

@@ -165,7 +165,7 @@ TEST_F(EffectPictureTest, WindClearsTheRightSideFirst) {
     wind.windVerticalSegments = 28;
     Begin(wind, "wind");
     screen.EndTransition();
-    const TexturePtr middle = After(0.68f, "2-middle");
+    const TexturePtr middle = After(0.55f, "2-middle");
     EXPECT_THAT(At(middle, {0.98f, 0.02f}), LooksLike(kNewScreen));
     EXPECT_THAT(At(middle, {0.02f, 0.98f}), LooksLike(kOldBanner));
     After(0.15f, "3-late");

@@ -25,6 +25,16 @@ std::vector<Vec2> Thinned(const std::vector<Vec2>& points, float spacing) {
     return kept;
 }
 
+/// Evens out the steps of a slow pointer, which reports whole pixels. Ends and corners stay where they are.
+std::vector<Vec2> Smoothed(const std::vector<Vec2>& path, float greatestShift) {
+    std::vector<Vec2> smooth = path;
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        const Vec2 shift = (path[i - 1] + path[i + 1] - 2.0f * path[i]) / 4.0f;
+        if (Length(shift) <= greatestShift) smooth[i] += shift;
+    }
+    return smooth;
+}
+
 Vec2 Heading(std::span<const Vec2> run, std::size_t segment) {
     return run.size() < 2 ? Vec2(1, 0) : Normalized(run[segment + 1] - run[segment]);
 }
@@ -64,6 +74,7 @@ void UiLine::Draw(Brush& brush, const Rect& area) {
     const float radius = thickness / 2;
     const int capSegments = brush.ArcSegments(radius, 90);
     std::vector<Vec2> path = Thinned(points, std::max(radius * 0.8f, brush.PixelSize()));
+    path = Smoothed(path, radius / 6);
     for (Vec2& point : path) point += area.min;
 
     std::size_t first = 0;

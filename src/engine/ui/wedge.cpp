@@ -23,7 +23,13 @@ void Wedge::Draw(Brush& brush, const Rect& area) {
             }
         };
         addArc(outer - inset, 1);
-        addArc(inner > 0 ? std::max(inner + inset, 0.0f) : 0, -1);
+        if (inner > 0) {
+            addArc(std::max(inner + inset, 0.0f), -1);
+        } else {
+            // The tip lies where the two moved sides cross.
+            const float tip = halfSpan < 180 ? inset / std::max(std::sin(Radians(halfSpan)), 0.1f) : 0;
+            outline.resize(2 * outline.size(), area.Center() + OnCircle(middle) * tip);
+        }
         return outline;
     };
     brush.Shape(outlineAt, color);
