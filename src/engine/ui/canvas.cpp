@@ -1,10 +1,10 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/screen.h"
-#include "engine/ui/roster.h"
+#include "engine/render/enabled_list.h"
 
 std::vector<Ref<Canvas>> Canvas::InDrawingOrder() {
-    std::vector<Ref<Canvas>> canvases = Roster<Canvas>::Members();
+    std::vector<Ref<Canvas>> canvases = EnabledList<Canvas>::All();
     std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) { return canvas->sortOrder; });
     return canvases;
 }
@@ -23,12 +23,12 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::OnEnable() {
-    Roster<Canvas>::Join(*this);
+    EnabledList<Canvas>::Add(*this);
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
-    Roster<Canvas>::Leave(*this);
+    EnabledList<Canvas>::Remove(*this);
 }
 
 void Canvas::PlaceObject() {
