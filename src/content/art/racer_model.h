@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/render/animator.h"
+#include "engine/scene/scene_object.h"
+
+/// What sets one racer apart from the other.
+struct Livery {
+    Color body;
+    Color rails;
+};
+
+inline constexpr Livery kPlayerLivery{Rgb(0x2f7bff), Rgb(0x2f7bff)};
+inline constexpr Livery kRivalLivery{Rgb(0xff4757), Rgb(0xff4757)};
+
+/// What is seen of a vehicle, apart from its rails. The hub is at the origin.
+struct RacerModel {
+    Animator& rider;  ///< On the rider's own object; it knows the trigger "Dance".
+    SceneObject& handlebar;
+    SceneObject& seat;
+    SceneObject& crown;
+};
+
+RacerModel AddRacerModel(SceneObject& vehicle, const Livery& livery);
+
+/// The block of ice around a frozen vehicle.
+SceneObject& AddIceBlock(SceneObject& vehicle);

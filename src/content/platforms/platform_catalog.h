@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "content/shapes/stock_shapes.h"
+#include "engine/scene/template.h"
+
+class PlatformBuilder;
+
+/// The world x of the two lanes. The camera is on the +x side, so the player races in front.
+inline constexpr float kPlayerLane = 0;
+inline constexpr float kRivalLane = -3.4f;
+
+/// One template of the track.
+struct PlatformDesign {
+    const char* name = "";  ///< Also its address, and the name of its instances.
+    void (*build)(PlatformBuilder&) = nullptr;
+    Shape solution = Shape::Arc;  ///< A kind of shape that gets past it.
+    int firstLevel = 1;           ///< No earlier level has it.
+};
+
+/// In the order of the test tracks.
+std::span<const PlatformDesign> PlatformDesigns();
+const PlatformDesign& PlatformDesignNamed(std::string_view name);
+
+/// Gives every template its address, and every level its choice of them.
+void RegisterPlatforms();
+
+/// The ground on which a vehicle waits; it ends at its origin.
+Template<> StartPlatform();
+/// The ground beyond the finish; it starts at its origin.
+Template<> RunOutPlatform();

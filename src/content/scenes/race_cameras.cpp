@@ -1,0 +1,47 @@
+#include "content/scenes/race_cameras.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/camera_rig.h"
+
+using Brendix::Cameras::CameraStateController;
+
+namespace {
+
+/// Where a view stands and what it looks at, both measured from its target.
+struct View {
+    Vec3 from;
+    Vec3 at;
+};
+
+VirtualCamera& AddView(SceneObject& rig, const char* name, SceneObject& target, const View& view) {
+    auto& camera = rig.AddChild(name).Add<VirtualCamera>();
+    camera.priority = 0;
+    camera.fieldOfView = 58;
+    camera.follow = target;
+    camera.followOffset = view.from;
+    camera.lookAt = target;
+    camera.lookOffset = view.at;
+    camera.damping = {0, 0.7f, 0.25f};  // The hub bobs with every turn of the wheel; the view must not.
+    return camera;
+}
+
+}  // namespace
+
+CameraStateController& AddRaceCameras(Scene& scene, const PlayerVehicle& player) {
+    SceneObject& eye = scene.AddObject("Camera");
+    auto& camera = eye.Add<Camera>();
+    camera.minHorizontalFieldOfView = 34;
+    camera.lensShift = 0.06f;  // The pad covers the lowest third.
+    eye.Add<CameraRig>();
+
+    SceneObject& views = scene.AddObject("Views");
+    SceneObject& vehicle = player.vehicle.root;
+    AddView(views, "Start view", vehicle, {{11, 5.5f, -7}, {-1.5f, 0, 1.5f}}).priority = 1;
+
+    auto& cameras = views.Add<CameraStateController>();
+    cameras.followCam = AddView(views, "Follow view", vehicle, {{12.5f, 7.5f, -8}, {-1, 0, 4}});
+    cameras.finishCamera = AddView(views, "Finish view", vehicle, {{10, 6.5f, -9}, {-1, 0, 3}});
+    cameras.levelEndCamera =
+        AddView(views, "Level-end view", player.dancer.Object(), {{6, 2, 3}, {0, 0.5f, 0}});
+    return cameras;
+}

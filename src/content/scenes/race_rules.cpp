@@ -1,0 +1,72 @@
+#include "content/scenes/race_rules.h"
+
+#include "content/game_assets.h"
+
+using Brendix::Cameras::CameraStateController;
+using Brendix::Vortano::WheelPlatform;
+
+namespace {
+
+void BindDriving(Event<>& event, const Vehicle& vehicle, bool drive) {
+    event.Add(vehicle.drive, &WheelPlatform::ToggleForces, drive);
+    event.Add(vehicle.drive, &WheelPlatform::ToggleWheelMotor, drive);
+}
+
+// The generator draws from the shared random numbers over several frames. The rival and the sound of
+// drawing use them too, so both wait for the track, which is then the same every time.
+void BindGettingReady(const Race& race) {
+    SharedEvent<>& trackLaid = Assets().trackLaid;
+    race.generator.OnGenerationCompleted.Add(trackLaid, &SharedEvent<>::Raise);
+    trackLaid.Add(race.rival.driver, &SceneObject::SetActive, true);
+    trackLaid.Add(race.card.group, [&group = race.card.group] { group.blocksRays = true; });
+}
+
+void BindStart(const Race& race) {
+    race.card.pad.OnDrawEnd.Add(Assets().drawEnded, &SharedEvent<>::Raise);
+    race.starter.drawEndedEvent = Assets().drawEnded;
+
+    Event<>& start = race.starter.StartGameEvent;
+    for (const Vehicle& vehicle : {race.player.vehicle, race.rival.vehicle}) {
+        start.Add(vehicle.body, &RigidBody::SetKinematic, false);
+        BindDriving(start, vehicle, true);
+    }
+    start.Add(race.cameras, &CameraStateController::SwitchToFollowCam);
+}
+
+void BindFinish(const Race& race) {
+    Event<Collider&>& playerArrived = race.finish.playerLine.onTriggerEnter;
+    playerArrived.Add(race.finisher, &LevelFinisher::OnPlayerFinished);
+    playerArrived.Add(race.player.fall, &Component::SetEnabled, false);
+    playerArrived.Add(race.cameras, &CameraStateController::SwitchToFinishCamera);
+    race.finish.rivalLine.onTriggerEnter.Add(race.finisher, &LevelFinisher::OnEnemyFinished);
+
+    race.finisher.OnPlayerWon.Add(race.state, &GameStateManager::Win);
+    race.finisher.OnPlayerFailed.Add(race.state, &GameStateManager::GameOver);
+    race.player.fall.OnFailed.Add(race.state, &GameStateManager::GameOver);
+}
+
+void BindResult(const Race& race) {
+    race.state.keepAlive = false;
+    race.state.gameStateEvents = Assets().gameStateEvents;
+    race.state.levelSystem = Assets().levelSystem;
+    race.results.gameStateEvents = Assets().gameStateEvents;
+
+    Event<>& finished = race.results.OnGameFinishedEvent;
+    BindDriving(finished, race.player.vehicle, false);
+    BindDriving(finished, race.rival.vehicle, false);
+    finished.Add(race.rival.driver, &SceneObject::SetActive, false);
+    finished.Add(race.finish.playerLine, &Component::SetEnabled, false);
+    finished.Add(race.card.group, [&group = race.card.group] { group.blocksRays = false; });
+
+    race.results.OnGameWinEvent.Add(race.player.dancer, &PlayerAnimator::SwitchToLevelEndAnim);
+    race.results.OnGameWinEvent.Add(race.cameras, &CameraStateController::SwitchToLevelEndCamera);
+}
+
+}  // namespace
+
+void BindRaceRules(const Race& race) {
+    BindGettingReady(race);
+    BindStart(race);
+    BindFinish(race);
+    BindResult(race);
+}

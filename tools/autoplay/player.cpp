@@ -1,0 +1,50 @@
+#include "autoplay/player.h"
+
+#include "content/game_assets.h"
+#include "content/platforms/platform_catalog.h"
+#include "engine/scene/scenes.h"
+#include "track/level_parkour_generator.h"
+
+namespace {
+
+constexpr float kDrawingSeconds = 0.3f;
+constexpr double kLeastSecondsBetweenDrawings = 1;
+/// The player draws for a platform when it is this many units away.
+constexpr float kForesight = 1.5f;
+/// Less headway than this, for this long, counts as stuck.
+constexpr float kHeadway = 0.75f;
+constexpr double kPatience = 1.5;
+
+Shape ShapeFor(float z) {
+    const auto generator = Scenes::FindFirst<Brendix::ParkourGeneration::LevelParkourGenerator>();
+    for (const auto& platform : generator->CenterPlatforms()) {
+        if (z < platform->EndPoint().z) return PlatformDesignNamed(platform->Object().Name()).solution;
+    }
+    return Shape::Ring;
+}
+
+}  // namespace
+
+void StrokePlayer::Play() {
+    if (drawn == 0) startTime = Time::Now();
+    const bool isDue = drawn == 0 || (period && Time::Now() - startTime >= drawn * *period);
+    if (isDue) finger.Draw(strokes.at(drawn++ % strokes.size()));
+}
+
+void ScriptedPlayer::Play() {
+    finger.Update();
+
+    const double now = Time::Now();
+    const float z = Assets().playerPosition.Value().z;
+    if (!current || z > furthestZ + kHeadway) {
+        furthestZ = z;
+        progressTime = now;
+    }
+    if (current && now - drawTime < kLeastSecondsBetweenDrawings) return;
+
+    const Shape wanted = ShapeFor(z + kForesight);
+    if (wanted == current && now - progressTime < kPatience) return;
+    finger.Draw(StrokeOf(wanted), kDrawingSeconds);
+    current = wanted;
+    drawTime = progressTime = now;
+}

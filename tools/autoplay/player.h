@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "autoplay/finger.h"
+#include "content/shapes/stock_shapes.h"
+
+/// Plays one race in a person's place.
+class Player {
+public:
+    virtual ~Player() = default;
+
+    /// Called before each frame, from the moment that the level is ready until the result.
+    virtual void Play() = 0;
+};
+
+/// Draws given strokes in turn, round and round, whatever the track.
+class StrokePlayer final : public Player {
+public:
+    /// Without a period only the first stroke is drawn.
+    explicit StrokePlayer(std::vector<Stroke> strokes, std::optional<float> period = {})
+        : strokes(std::move(strokes)), period(period) {}
+
+    void Play() override;
+
+private:
+    std::vector<Stroke> strokes;
+    std::optional<float> period;
+    Finger finger;
+    std::size_t drawn = 0;
+    double startTime = 0;
+};
+
+/// Draws the shape that each platform calls for, and draws it again when it gets nowhere.
+class ScriptedPlayer final : public Player {
+public:
+    void Play() override;
+
+private:
+    Finger finger;
+    std::optional<Shape> current;
+    double drawTime = 0;
+    double progressTime = 0;
+    float furthestZ = 0;
+};

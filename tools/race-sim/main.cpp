@@ -1,0 +1,121 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/race_runner.h"
+#include "content/game.h"
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/graphics.h"
+#include "options.h"
+
+namespace {
+
+constexpr double kSecondsBetweenShots = 2;
+/// Long enough for either result panel to have opened and settled.
+constexpr float kPanelSeconds = 4;
+
+/// Saves the pictures of one level, if they are asked for.
+class Photographer {
+public:
+    Photographer(std::optional<std::filesystem::path> folder, int level)
+        : folder(std::move(folder)), level(level) {}
+
+    void Start() { nextShotTime = Time::RealNow(); }
+    void Stop() { nextShotTime.reset(); }
+
+    void AfterFrame() {
+        if (!nextShotTime || Time::RealNow() < *nextShotTime) return;
+        Shoot(fmt::format("{:03}s", std::lround(shotCount++ * kSecondsBetweenShots)));
+        *nextShotTime += kSecondsBetweenShots;
+    }
+
+    void Shoot(const std::string& name) const {
+        if (!folder) return;
+        std::filesystem::create_directories(*folder);
+        Graphics::CaptureScreen()->SavePng(*folder / fmt::format("level-{:03}-{}.png", level, name));
+    }
+
+private:
+    std::optional<std::filesystem::path> folder;
+    int level;
+    std::optional<double> nextShotTime;
+    int shotCount = 0;
+};
+
+std::unique_ptr<Player> MakePlayer(const Options& options) {
+    if (options.strokes.empty()) return std::make_unique<ScriptedPlayer>();
+    return std::make_unique<StrokePlayer>(options.strokes, options.every);
+}
+
+// Each level is a launch of its own, so that it goes the same way whichever levels were played before it.
+RaceReport PlayLevel(const Options& options, int level) {
+    Engine engine({.display = options.shots ? DisplayMode::Offscreen : DisplayMode::Headless});
+    StartGame();
+    StartAtLevel(level, options.track);
+
+    Photographer photographer(options.shots, level);
+    RaceRunner runner([&] {
+        engine.Step(1 / options.fps);
+        photographer.AfterFrame();
+    });
+    runner.WaitForTrack();
+
+    photographer.Start();
+    RaceReport report = runner.Race(*MakePlayer(options), options.seconds);
+    photographer.Stop();
+
+    if (options.shots && report.result != RaceResult::None) {
+        runner.Wait(kPanelSeconds);
+        photographer.Shoot("result");
+    }
+    return report;
+}
+
+void Print(const RaceReport& report, int errors) {
+    using Json = nlohmann::ordered_json;
+    constexpr const char* kResultNames[] = {"none", "win", "lose", "fall"};
+    const auto hundredths = [](double seconds) { return Json(std::round(seconds * 100) / 100); };
+
+    const Json line = {
+        {"level", report.level},
+        {"result", kResultNames[static_cast<int>(report.result)]},
+        {"seconds", hundredths(report.seconds)},
+        {"player_finished_at", report.playerFinishedAt ? hundredths(*report.playerFinishedAt) : Json()},
+        {"platforms", report.platforms},
+        {"coins", report.coins},
+        {"errors", errors},
+    };
+    std::puts(line.dump().c_str());
+    std::fflush(stdout);
+}
+
+/// Returns the number of errors that were logged.
+int PlayLevels(const Options& options) {
+    static int errors = 0;
+    Log::SetSink([](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error) ++errors;
+        if (level != Log::Level::Info) fmt::print(stderr, "{}\n", line);
+    });
+
+    for (std::int64_t level = options.firstLevel; level <= options.lastLevel; ++level) {
+        const int errorsBefore = errors;
+        const RaceReport report = PlayLevel(options, static_cast<int>(level));
+        Print(report, errors - errorsBefore);
+    }
+    return errors;
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    try {
+        const Options options = Options::Parse({arguments + 1, arguments + argumentCount});
+        return PlayLevels(options) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "race-sim: {}\n{}\n", failure.what(), kUsage);
+        return 2;
+    }
+}

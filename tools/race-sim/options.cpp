@@ -1,0 +1,74 @@
+#include "options.h"
+
+#include <charconv>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/error.h"
+#include "framework/debug_options.h"
+
+namespace {
+
+template <class Number>
+Number Positive(std::string_view option, std::string_view text) {
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    Require(isWhole && number > 0 && std::isfinite(number), "{} needs a positive number, not \"{}\"", option,
+            text);
+    return number;
+}
+
+std::vector<Stroke> ReadStrokes(const std::string& path) {
+    std::ifstream file(path);
+    Require(file, "cannot read {}", path);
+
+    std::vector<Stroke> strokes;
+    for (const auto& points :
+         nlohmann::json::parse(file).get<std::vector<std::vector<std::array<float, 2>>>>()) {
+        Require(!points.empty(), "{} has a stroke without points", path);
+        Stroke& stroke = strokes.emplace_back();
+        for (const auto& [x, y] : points) stroke.emplace_back(x, y);
+    }
+    Require(!strokes.empty(), "{} has no strokes", path);
+    return strokes;
+}
+
+void Set(Options& options, std::string_view option, const std::string& value) {
+    if (option == "--levels") {
+        const std::size_t dash = value.find('-');
+        options.firstLevel = Positive<int>(option, value.substr(0, dash));
+        options.lastLevel =
+            dash == std::string::npos ? options.firstLevel : Positive<int>(option, value.substr(dash + 1));
+    } else if (option == "--track") {
+        options.track = Positive<int>(option, value);
+    } else if (option == "--fps") {
+        options.fps = Positive<float>(option, value);
+    } else if (option == "--seconds") {
+        options.seconds = Positive<float>(option, value);
+    } else if (option == "--strokes") {
+        options.strokes = ReadStrokes(value);
+    } else if (option == "--every") {
+        options.every = Positive<float>(option, value);
+    } else if (option == "--shots") {
+        options.shots = value;
+    } else {
+        Fail("there is no option {}", option);
+    }
+}
+
+}  // namespace
+
+Options Options::Parse(std::span<char* const> arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        Require(i + 1 < arguments.size(), "{} needs a value", arguments[i]);
+        Set(options, arguments[i], arguments[i + 1]);
+    }
+    Require(options.firstLevel <= options.lastLevel, "--levels must not run backwards");
+    Require(options.track <= DebugOptions::kTestTrackCount, "there are {} tracks",
+            DebugOptions::kTestTrackCount);
+    Require(!options.every || !options.strokes.empty(), "--every needs --strokes");
+    return options;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "autoplay/finger.h"
+
+inline constexpr const char* kUsage =
+    "usage: race-sim [--levels A-B] [--track N] [--fps F] [--seconds S] [--strokes FILE [--every S]] "
+    "[--shots DIR]";
+
+/// What the command line asks for.
+struct Options {
+    int firstLevel = 1;
+    int lastLevel = 1;
+    std::optional<int> track;
+    float fps = 60;
+    float seconds = 180;
+    std::vector<Stroke> strokes;  ///< None for the scripted player.
+    std::optional<float> every;
+    std::optional<std::filesystem::path> shots;
+
+    /// Throws with what is wrong.
+    static Options Parse(std::span<char* const> arguments);
+};
