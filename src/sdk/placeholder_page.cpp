@@ -5,12 +5,14 @@
 
 namespace {
 
-constexpr Vec2 kCardSize{880, 820};
-constexpr Vec2 kButtonSize{360, 116};
-constexpr float kButtonPitch = 400;
+constexpr Vec2 kCardSize{880, 780};
 
 UiLayout Row(float belowTop, float height) {
     return UiLayout::At(Anchor::kTop, {0, -belowTop}, {kCardSize.x - 100, height});
+}
+
+UiLayout Footer(float x) {
+    return UiLayout::At(Anchor::kBottom, {x, 120}, {360, 116});
 }
 
 }  // namespace
@@ -23,26 +25,28 @@ PlaceholderPageView& PlaceholderPageView::Add(SceneObject& parent, const Placeho
     Plain::AddText(card, page.text, Row(460, 150), 42, Plain::kFaintInk);
 
     auto& view = backdrop.Add<PlaceholderPageView>();
-    view.AddButtons(card, page);
-    if (page.seconds > 0) view.AddPlaybackBar(card, page.seconds);
+    if (page.seconds > 0) {
+        view.AddPlaybackBar(card, page.seconds);
+        // In the corner, out of the way of a double click that closed the page before.
+        view.AddButton(card, page.cancelLabel, UiLayout::At(Anchor::kTopRight, {-150, -76}, {240, 92}),
+                       false);
+    } else if (page.cancelLabel.empty()) {
+        view.AddButton(card, page.acceptLabel, Footer(0), true);
+    } else {
+        view.AddButton(card, page.cancelLabel, Footer(-200), false);
+        view.AddButton(card, page.acceptLabel, Footer(200), true);
+    }
     return view;
 }
 
-void PlaceholderPageView::AddButtons(SceneObject& card, const PlaceholderPage& page) {
-    const bool canAccept = page.seconds <= 0;
-    const bool canCancel = !page.cancelLabel.empty();
-    const float offset = canAccept && canCancel ? kButtonPitch / 2 : 0;
-
-    const auto add = [&](const std::string& label, float x, Color color, bool accepts) {
-        Plain::AddButton(card, label, UiLayout::At(Anchor::kBottom, {x, 120}, kButtonSize), color)
-            .OnClick.Add(*this, &PlaceholderPageView::Close, accepts);
-    };
-    if (canCancel) add(page.cancelLabel, -offset, Plain::kFaintInk, false);
-    if (canAccept) add(page.acceptLabel, offset, Plain::kAccent, true);
+void PlaceholderPageView::AddButton(SceneObject& card, const std::string& label, const UiLayout& layout,
+                                    bool accepts) {
+    Plain::AddButton(card, label, layout, accepts ? Plain::kAccent : Plain::kFaintInk)
+        .OnClick.Add(*this, &PlaceholderPageView::Close, accepts);
 }
 
 void PlaceholderPageView::AddPlaybackBar(SceneObject& card, float seconds) {
-    SceneObject& track = Plain::AddCard(card, "Playback", Row(580, 24), Plain::kTrack).Object();
+    SceneObject& track = Plain::AddCard(card, "Playback", Row(660, 24), Plain::kTrack).Object();
     RoundedPanel& bar = Plain::AddCard(track, "Played", UiLayout::Fill(), Plain::kAccent);
     bar.fillAmount = 0;
 

@@ -10,7 +10,7 @@ struct PlaceholderPage {
     std::string title{};
     std::string text = "占位页面 Placeholder page\nA store's build shows its own here.";
     std::string acceptLabel = "关闭 Close";
-    std::string cancelLabel{};  ///< Empty for a page that cannot be turned down.
+    std::string cancelLabel{};  ///< May be empty, unless the page plays.
     /// Above 0, the page has no accept button, and is accepted once it has played this many real seconds.
     float seconds = 0;
 };
@@ -24,7 +24,7 @@ public:
     Event<bool> OnClosed;
 
 private:
-    void AddButtons(SceneObject& card, const PlaceholderPage& page);
+    void AddButton(SceneObject& card, const std::string& label, const UiLayout& layout, bool accepts);
     void AddPlaybackBar(SceneObject& card, float seconds);
     void Close(bool accepted);
 };
