@@ -3,10 +3,12 @@
 #include "engine/app/frame_clock.h"
 #include "engine/app/quit_signals.h"
 #include "engine/app/window.h"
+#include "engine/app/world_pointer.h"
 #include "engine/core/screen.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
@@ -72,12 +74,14 @@ void Engine::Step(float realSeconds) {
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
     Ui::HandleInput();
+    Service<WorldPointer>().HandleInput();
 
     LoadOperation::FinishPending();
     world.RunFirstFrames();
 
     while (Time::NextPhysicsStep()) {
         world.RunPhysicsStep();
+        Physics::Simulate(Time::PhysicsStep());
     }
 
     world.RunFrame();

@@ -24,7 +24,7 @@ public:
 
     /// None stands for a `PhysicMaterial` with its default values.
     const PhysicMaterialPtr& SharedMaterial() const { return material; }
-    void SetSharedMaterial(PhysicMaterialPtr value) { material = std::move(value); }
+    void SetSharedMaterial(PhysicMaterialPtr value);
 
     /// None for scenery.
     Ref<RigidBody> Body() const { return Object().FindInParents<RigidBody>(); }

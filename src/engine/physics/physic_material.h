@@ -5,7 +5,7 @@
 /// How the values of two touching materials are mixed. Where they disagree, the later mode is used.
 enum class Combine { Average, Minimum, Multiply, Maximum };
 
-/// How a surface grips and bounces. Colliders share it, and feel a change to it at the next step.
+/// How a surface grips and bounces. Colliders share it.
 struct PhysicMaterial {
     float friction = 0.6f;
     float bounciness = 0;  ///< From 0 to 1: the share of the closing speed that is given back.

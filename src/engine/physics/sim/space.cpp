@@ -1,0 +1,89 @@
+#include "engine/physics/sim/space.h"
+
+namespace Sim {
+namespace {
+
+template <class T, class Update>
+void Drain(std::vector<Ref<T>>& queue, Update update) {
+    for (const Ref<T>& entry : queue) {
+        if (entry) update(*entry);
+    }
+    queue.clear();
+}
+
+int CarrierCount(const Body& body) {
+    return body.carrier ? 1 + CarrierCount(body.carrier->Simulated()) : 0;
+}
+
+}  // namespace
+
+void Space::Sync() {
+    if (std::exchange(orderStale, false)) OrderBodies();
+    Drain(movedBodies, [](RigidBody& body) { body.Simulated().ReadPose(); });
+    Drain(staleColliders, [](Collider& collider) { Part::Of(collider).Refresh(); });
+    Drain(reshapedBodies, [](RigidBody& body) { body.Simulated().Reshape(); });
+}
+
+void Space::Add(Body& body) {
+    bodies.push_back(&body);
+    orderStale = true;
+}
+
+void Space::Remove(Body& body) {
+    if (body.leaf) WakeAround(body.bounds);
+    bodyTree.Remove(body);
+    std::erase(bodies, &body);
+    body.carrier = nullptr;
+    orderStale = true;
+}
+
+void Space::Place(Body& body) {
+    if (body.parts.empty()) {
+        bodyTree.Remove(body);
+    } else {
+        bodyTree.Place(body);
+    }
+}
+
+void Space::AddScenery(Part& part) {
+    sceneryTree.Place(part);
+    if (!part.trigger) WakeAround(part.bounds);
+}
+
+void Space::RemoveScenery(Part& part) {
+    sceneryTree.Remove(part);
+    if (!part.trigger) WakeAround(part.bounds);
+}
+
+void Space::WakeAround(const Aabb& area) {
+    bodyTree.ForEachIn(Expanded(area, kSkin), [](Body& body) { body.Wake(); });
+}
+
+std::span<Part* const> Space::PartsIn(const Aabb& area, const Body* asker) {
+    found.clear();
+    sceneryTree.ForEachIn(area, [&](Part& part) { found.push_back(&part); });
+    bodyTree.ForEachIn(area, [&](const Body& body) {
+        if (asker && (asker == &body || asker->Ignores(body))) return;
+        for (Part* part : body.parts) {
+            if (Intersect(area, part->bounds)) found.push_back(part);
+        }
+    });
+    std::ranges::sort(found, {}, &Part::serial);
+    return found;
+}
+
+void Space::SetLayersMeet(int first, int second, bool meet) {
+    apartLayers.at(first).at(second) = apartLayers.at(second).at(first) = !meet;
+    for (Body* body : bodies) body->Wake();
+}
+
+void Space::OrderBodies() {
+    for (Body* body : bodies) {
+        const Ref<SceneObject> parent = body->component.Object().Parent();
+        body->carrier = parent ? parent->FindInParents<RigidBody>() : nullptr;
+    }
+    std::ranges::sort(bodies, {},
+                      [](const Body* body) { return std::pair(CarrierCount(*body), body->serial); });
+}
+
+}  // namespace Sim
