@@ -1,0 +1,67 @@
+#include "content/sounds/sounds.h"
+
+#include "content/sounds/effects.h"
+#include "content/sounds/music.h"
+
+namespace Sounds {
+namespace {
+
+constexpr int kPencilVariants = 6;
+
+/// The run's one mixer, which the sources of all scenes share.
+struct Groups {
+    AudioMixer& mixer = CreateAsset<AudioMixer>();
+    AudioMixerGroup& music = mixer.AddGroup(AudioMrg::kMusicParameter);
+    AudioMixerGroup& effects = mixer.AddGroup(AudioMrg::kSoundParameter);
+};
+
+void AddEffect(const std::string& name, std::function<Synth::Score()> compose) {
+    AudioClips::Add(name, [compose = std::move(compose)] { return compose().Once(AudioMrg::kSoundDecibels); });
+}
+
+std::string PencilName(int variant) {
+    return fmt::format("pencil_{}", variant);
+}
+
+}  // namespace
+
+void RegisterClips() {
+    AudioClips::Add(AudioClipPath::bgm, MakeMusic);
+    AddEffect(kClick, Effects::Click);
+    AddEffect(kPanelPop, Effects::Pop);
+    AddEffect(kCoin, Effects::Coin);
+    AddEffect(kGain, Effects::Gain);
+    AddEffect(kBoost, Effects::Boost);
+    AddEffect(kBounce, Effects::Bounce);
+    AddEffect(kBurn, Effects::Burn);
+    AddEffect(kFreeze, Effects::Freeze);
+    AddEffect(kCrash, Effects::Crash);
+    AddEffect(kWin, Effects::Win);
+    AddEffect(kLose, Effects::Lose);
+    for (int variant = 0; variant < kPencilVariants; ++variant) {
+        AddEffect(PencilName(variant), [variant] { return Effects::Pencil(variant); });
+    }
+}
+
+AudioMrg& AddManager(SceneObject& object) {
+    auto& manager = object.Add<AudioMrg>();
+    manager.musicMixer = Service<Groups>().music;
+    manager.soundMixer = Service<Groups>().effects;
+    return manager;
+}
+
+DrawSfxGate& AddDrawSfx(SceneObject& object) {
+    auto& sfx = object.Add<DrawSfx>();
+    sfx.audioSource = object.Add<AudioSource>();
+    sfx.audioSource->output = Service<Groups>().effects;
+    sfx.volumeFadeDuration = 0.1f;
+    for (int variant = 0; variant < kPencilVariants; ++variant) {
+        sfx.clips.push_back(AudioClips::Find(PencilName(variant)));
+    }
+
+    auto& gate = object.Add<DrawSfxGate>();
+    gate.sfx = sfx;
+    return gate;
+}
+
+}  // namespace Sounds

@@ -1,0 +1,116 @@
+#include "monetization/game_time_controller.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/system/https.h"
+#include "engine/system/preferences.h"
+#include "framework/debug_options.h"
+
+namespace {
+
+constexpr const char* kLastStartKey = "lastTimeEnterGameToday";
+constexpr std::chrono::hours kBeijingOffset{8};
+constexpr int kFirstErrorStatus = 400;
+
+struct Events {
+    Event<> gotInternetTime;
+    Event<bool> finishedInit;
+    Event<> changeToNextDay;
+};
+
+}  // namespace
+
+Event<>& GameTimeController::OnGotInternetTime() {
+    return Service<Events>().gotInternetTime;
+}
+
+Event<bool>& GameTimeController::OnFinishedInit() {
+    return Service<Events>().finishedInit;
+}
+
+Event<>& GameTimeController::OnChangeToNextDay() {
+    return Service<Events>().changeToNextDay;
+}
+
+void GameTimeController::OnCreate() {
+    if (Instance) return Object().Destroy();
+    Instance = *this;
+    Object().KeepAcrossScenes();
+}
+
+void GameTimeController::OnFirstFrame() {
+    // A second clock lasts to the end of the frame, and must not record the start again.
+    if (Instance.Get() == this) Init();
+}
+
+void GameTimeController::Init() {
+    StartRoutine(FetchTime());
+    InitData();
+}
+
+bool GameTimeController::IsGotInternetTime() const {
+    return lastInternetTimeFromGameStart != 0 || DebugOptions::UseLocalTime();
+}
+
+DateTime GameTimeController::Now() const {
+    if (lastInternetTimeFromGameStart == 0 || DebugOptions::UseLocalTime()) return DateTime::LocalNow();
+    const std::chrono::duration<double> sinceAnswer(Time::Now() - lastInternetTimeFromGameStart);
+    return internetNow + std::chrono::round<std::chrono::milliseconds>(sinceAnswer);
+}
+
+Routine GameTimeController::FetchTime() {
+    while (lastInternetTimeFromGameStart == 0) {
+        internetNow = GetBeiJingTime_();
+        co_await Seconds(updateTimeStep);
+    }
+}
+
+DateTime GameTimeController::GetBeiJingTime_() {
+    const DateTime fallback = DateTime::LocalNow();
+    if (DebugOptions::UseLocalTime()) return fallback;
+    try {
+        // Stored at once: those who hear of the answer may read the clock.
+        internetNow = RequestGmtTime() + kBeijingOffset;
+    } catch (const Error& failure) {
+        Log::Info("GetBeiJingTime_ error {}", failure.what());
+        return fallback;
+    }
+    lastInternetTimeFromGameStart = Time::Now() == 0 ? 0.1 : Time::Now();
+    OnGotInternetTime().Raise();
+    Log::Info("GetBeiJingTime_ success");
+    return internetNow;
+}
+
+DateTime GameTimeController::RequestGmtTime() const {
+    const Https::Response response = Https::Head("https://" + timeHost + "/");
+    Require(response.status < kFirstErrorStatus, "the server answered {}", response.status);
+    const auto date = response.Header("date");
+    Require(date, "the answer has no date");
+    DateTime gmtTime;
+    Require(GMTStrParse(*date, gmtTime), "the answer's date cannot be read");
+    return gmtTime;
+}
+
+bool GameTimeController::GMTStrParse(const std::string& gmtStr, DateTime& gmtTime) {
+    const auto parsed = DateTime::ParseRfc1123(gmtStr);
+    gmtTime = parsed.value_or(DateTime());
+    return parsed.has_value();
+}
+
+void GameTimeController::InitData() {
+    TimeEnterGameToday = Now();
+    TimeLastEnterGame = StrToDateTime(Preferences::GetString(kLastStartKey, "0001-01-01"));
+    TimeNextResetGame = TimeLastEnterGame.Value().Date() + std::chrono::days(1);
+    IsFirstTimeEnterGameToday = TimeEnterGameToday.Value() > TimeNextResetGame.Value();
+
+    Preferences::SetString(kLastStartKey, DateTimeDetailToStr(TimeEnterGameToday));
+    Preferences::Save();
+    OnFinishedInit().Raise(IsFirstTimeEnterGameToday);
+}
+
+bool GameTimeController::IsTimeToResetGame() {
+    if (!RefreshTimeNextResetGame()) return false;
+    Preferences::SetString(kLastStartKey, DateTimeDetailToStr(Now()));
+    InitData();
+    OnChangeToNextDay().Raise();
+    return true;
+}
