@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/service.h"
 #include "engine/scene/component.h"
 #include "engine/system/date_time.h"
 
@@ -40,7 +41,9 @@ public:
     static std::string DateTimeDetailToStr(DateTime time) { return time.Text(); }
     static std::string DateTimeToStr(DateTime time) { return time.DateText(); }
     /// A text that is no date reads as the first day of the year 1.
-    static DateTime StrToDateTime(const std::string& text) { return DateTime::Parse(text).value_or(DateTime()); }
+    static DateTime StrToDateTime(const std::string& text) {
+        return DateTime::Parse(text).value_or(DateTime());
+    }
 
 protected:
     void OnCreate() override;

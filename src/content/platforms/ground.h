@@ -19,5 +19,5 @@ struct Stretch {
     Vec3 Middle() const { return (from + to) / 2.0f; }
 };
 
-/// Makes `object` the solid ground below `stretch`.
-Collider& AddGroundCollider(SceneObject& object, const Stretch& stretch);
+/// The solid ground below `stretch`, on a new child of `parent`.
+Collider& AddGroundCollider(SceneObject& parent, const Stretch& stretch);

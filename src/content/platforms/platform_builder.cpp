@@ -71,8 +71,7 @@ PlatformBuilder& PlatformBuilder::CoinRow(int count) {
 }
 
 void PlatformBuilder::Finish() {
-    SceneObject& solid = platform.Object().AddChild("Ground");
-    for (const Stretch& stretch : ground) AddGroundCollider(solid, stretch);
+    for (const Stretch& stretch : ground) AddGroundCollider(platform.Object(), stretch);
     AddGroundModel(platform.Object(), ground);
     platform.endPoint = platform.Object().AddChild("End", cursor);
 }
