@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/canvas.h"

@@ -30,7 +30,8 @@ T& Service() {
 template <class T>
 class PerRun {
 public:
-    explicit PerRun(T initial = T()) : initial(initial), value(std::move(initial)) {}
+    PerRun() = default;
+    explicit PerRun(T initial) : initial(initial), value(std::move(initial)) {}
 
     operator const T&() const { return value; }
     const T& Value() const { return value; }
@@ -47,7 +48,7 @@ private:
         changed = false;
     }
 
-    T initial;
-    T value;
+    T initial{};
+    T value{};
     bool changed = false;
 };
