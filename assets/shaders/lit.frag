@@ -3,8 +3,8 @@ in float vFog;
 in vec2 vUv;
 in vec4 vShadow;
 
-// Shadows take more red than blue, as if the sky filled them.
-const vec3 kShadowTint = vec3(1.15, 1.0, 0.7);
+// Shadows take less blue than the rest, as if the sky filled them.
+const vec3 kShadowTint = vec3(1.0, 1.05, 0.8);
 
 void main() {
     vec4 color = vColor;

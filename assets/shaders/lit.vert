@@ -16,7 +16,9 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     vec3 sun = uSunColor * max(dot(normal, uToSun), 0.0);
     vec4 paint = aColor * _Color;
-    vec3 color = paint.rgb * (ambient + sun);
+    // Out of the sun a colour deepens instead of turning grey.
+    vec3 hue = paint.rgb / max(max(paint.r, paint.g), max(paint.b, 0.001));
+    vec3 color = paint.rgb * (ambient + sun) * mix(hue, vec3(1.0), min(ambient.g + sun.g, 1.0));
 
     vec3 view = normalize(position.xyz);
     float grazing = 1.0 - abs(dot(view, normal));

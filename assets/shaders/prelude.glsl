@@ -1,5 +1,5 @@
 // Comes before every shader, after a line that defines VERTEX or FRAGMENT. TEXTURED is defined if the
-// material has a main texture, SHADOWED if there are shadows and the renderer receives them.
+// material has a main texture, SHADOWED (for the lit shader) if a shadow may fall on the surface.
 //
 // A uniform whose name starts with an underscore is the material's: a shader declares any float, vec4 or
 // sampler2D beyond these three, and gets the property of that name.

@@ -9,10 +9,15 @@
 
 namespace {
 
-/// Without a display SDL falls back on a driver that shows nothing, which is right only if it was asked for.
-bool HasFoundDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+void ChooseVideoDriver(DisplayMode display) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (display == DisplayMode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (std::string_view(SDL_GetPlatform()) == "Linux") {
+        // Left to itself, SDL meets a missing display with a driver that shows nothing. The environment
+        // can still ask for that one.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+    }
 }
 
 SDL_Window* OpenWindow(const EngineSettings& settings) {
@@ -57,15 +62,9 @@ Window::Video::Video(DisplayMode display) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    const bool offscreen = display == DisplayMode::Offscreen;
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ChooseVideoDriver(display);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     Require(started, "cannot open a display: {}", SDL_GetError());
-
-    if (offscreen || HasFoundDisplay()) return;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    Fail("cannot open a display: none was found");
 }
 
 Window::Video::~Video() {

@@ -6,9 +6,9 @@
 /// The light, sky and fog of a world. A face in full sun shows `ambientSky + sunColor` times its colour.
 struct Lighting {
     Vec3 toSun{0.45f, 0.85f, -0.3f};  ///< Of any length.
-    Color sunColor{0.40f, 0.36f, 0.28f};
-    Color ambientSky{0.68f, 0.71f, 0.79f};     ///< Light on faces that look up.
-    Color ambientGround{0.56f, 0.53f, 0.58f};  ///< Light on faces that look down.
+    Color sunColor{0.36f, 0.33f, 0.27f};
+    Color ambientSky{0.72f, 0.73f, 0.79f};     ///< Light on faces that look up.
+    Color ambientGround{0.66f, 0.62f, 0.66f};  ///< Light on faces that look down.
 
     Color skyTop = Rgb(0x4aa8f5);
     Color skyHorizon = Rgb(0xd4f0ff);  ///< Also the colour of the fog, and of all below the horizon.

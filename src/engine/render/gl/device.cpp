@@ -16,12 +16,15 @@ void Switch(GLenum capability, bool on) {
 void SetBlend(Blend blend) {
     Switch(GL_BLEND, blend != Blend::Opaque);
     glDepthMask(blend == Blend::Opaque);
-    glBlendFunc(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    // The picture's own opacity is left alone, or the desktop could show through the window.
+    glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                        GL_ONE);
 }
 
 /// Turns normals as `linear` turns surfaces. Unlike the inverse, it survives a scale of nothing.
 glm::mat3 NormalMatrix(const glm::mat3& linear, bool mirrored) {
-    const glm::mat3 cofactors(Cross(linear[1], linear[2]), Cross(linear[2], linear[0]), Cross(linear[0], linear[1]));
+    const glm::mat3 cofactors(Cross(linear[1], linear[2]), Cross(linear[2], linear[0]),
+                              Cross(linear[0], linear[1]));
     return mirrored ? -cofactors : cofactors;
 }
 
@@ -63,9 +66,10 @@ void Device::SetView(const View& value) {
     glActiveTexture(GL_TEXTURE0 + Program::kMainTextureUnit);
 }
 
-void Device::Draw(const GpuMesh& mesh, std::size_t part, const Material& material, const DrawOptions& options) {
+void Device::Draw(const GpuMesh& mesh, std::size_t part, const Material& material,
+                  const DrawOptions& options) {
     const bool textured = options.mainTexture != 0 || material.mainTexture;
-    const bool shadowed = options.receivesShadows && view.shadowMap != 0 && material.shader == Shader::Lit();
+    const bool shadowed = options.shadowed && material.shader == Shader::Lit();
     const Program& program = UseProgram(material.shader, {textured, shadowed});
     SendMaterial(program, material, options.mainTexture);
     SendPlacement(program, options);

@@ -14,14 +14,14 @@ struct View {
     Vec3 eye;
     Mat4 viewProjection;  ///< For points measured from the eye.
     Lighting lighting;
-    GLuint shadowMap = 0;  ///< 0 when nothing casts a shadow.
-    Mat4 shadowMatrix;     ///< From points measured from the eye to the shadow map, with the height in z.
+    GLuint shadowMap = 0;
+    Mat4 shadowMatrix;  ///< From points measured from the eye to the shadow map, with the height in z.
 };
 
 /// What sets one draw apart, besides its triangles and its material.
 struct DrawOptions {
     Mat4 placement;
-    bool receivesShadows = false;
+    bool shadowed = false;
     /// World units that a caster must be above the surface to darken it.
     float shadowClearance = 0;
     GLuint mainTexture = 0;  ///< Takes the place of the material's.
@@ -42,7 +42,8 @@ public:
 
     const GpuMesh& Uploaded(const MeshPtr& mesh) { return meshes.Get(mesh); }
     GLuint Uploaded(const TexturePtr& texture) { return textures.Get(texture ? texture : white).Name(); }
-    void Draw(const GpuMesh& mesh, std::size_t part, const Material& material, const DrawOptions& options = {});
+    void Draw(const GpuMesh& mesh, std::size_t part, const Material& material,
+              const DrawOptions& options = {});
 
     Graphics::Statistics Stats() const { return {drawCalls, triangles, GlObject::LiveCount()}; }
 

@@ -15,6 +15,7 @@ DrawList::DrawList(const Camera& camera, const Frustum& shadowSpace) {
         const Vec3 offset = bounds.Center() - eye;
         DrawItem item{.renderer = renderer,
                       .shape = renderer->ShapeSeenFrom(eye, facing),
+                      .bounds = bounds,
                       .distance = Length(offset),
                       .reach = Length(glm::abs(offset) + bounds.Size() / 2.0f)};
         if (!std::isfinite(item.reach)) continue;

@@ -11,6 +11,7 @@ struct DrawItem {
     Renderer::Shape shape;
     std::size_t submesh = 0;
     const Material* material = nullptr;
+    Bounds bounds;
     float distance = 0;  ///< From the eye to the middle of the renderer.
     float reach = 0;     ///< From the eye to its farthest corner.
 };

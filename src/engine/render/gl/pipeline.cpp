@@ -62,6 +62,7 @@ TexturePtr Pipeline::Read() const {
 }
 
 void Pipeline::QueueWarmUp(MaterialPtr material, Graphics::Pass pass) {
+    if (output == Graphics::Output::Offscreen) return;
     (pass == Graphics::Pass::World ? worldWarmUps : overlayWarmUps).push_back(std::move(material));
 }
 
@@ -76,9 +77,8 @@ void Pipeline::DrawCamera(const Camera& camera, GLuint framebuffer) {
     View view{camera.Eye(), camera.ViewProjection(), Atmosphere::Current()};
     view.shadowMatrix = ShadowMap::MatrixFor(camera, view.lighting);
     const DrawList drawList(camera, ShadowMap::Space(view));
-    if (!drawList.casters.empty() && view.lighting.shadowStrength > 0) {
-        view.shadowMap = shadowMap.Draw(device, view, drawList.casters);
-    }
+    shadowMap.Draw(device, view, drawList.casters);
+    view.shadowMap = shadowMap.TextureName();
 
     Device::Target(framebuffer, world->Size());
     device.SetView(view);
@@ -94,7 +94,7 @@ void Pipeline::DrawItems(std::span<const DrawItem> items) {
     for (const DrawItem& item : items) {
         device.Draw(device.Uploaded(item.shape.mesh), item.submesh, *item.material,
                     {.placement = item.shape.placement,
-                     .receivesShadows = item.renderer->receivesShadows,
+                     .shadowed = item.renderer->receivesShadows && shadowMap.MayDarken(item.bounds),
                      .shadowClearance = item.renderer->castsShadows ? kCasterClearance : 0});
     }
 }
@@ -117,6 +117,8 @@ void Pipeline::DrawOverlay() {
 
 void Pipeline::WarmUpNext(std::deque<MaterialPtr>& queue) {
     if (isFirstPicture || queue.empty()) return;
-    device.Draw(device.Uploaded(speck), 0, *queue.front(), {.receivesShadows = true});
+    device.SetView({.shadowMap = shadowMap.TextureName()});
+    for (const bool shadowed : {false, true})
+        device.Draw(device.Uploaded(speck), 0, *queue.front(), {.shadowed = shadowed});
     queue.pop_front();
 }

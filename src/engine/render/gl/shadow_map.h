@@ -17,10 +17,18 @@ public:
     /// The space whose casters fall on the map.
     static Frustum Space(const View& view);
 
-    /// Returns the texture. Changes the device's target and view.
-    GLuint Draw(Device& device, const View& view, std::span<const DrawItem> casters) const;
+    /// Changes the device's target and view.
+    void Draw(Device& device, const View& view, std::span<const DrawItem> casters);
+    /// Whether a shadow drawn last may fall on something within `bounds`.
+    bool MayDarken(const Bounds& bounds) const;
+
+    GLuint TextureName() const { return soft.TextureName(); }
 
 private:
+    void Blur(Device& device) const;
+
+    Mat4 worldToMap;
+    std::vector<Bounds> shadows;  ///< Around each caster, on the map.
     TextureTarget sharp;
     TextureTarget soft;
     MaterialPtr casterMaterial = Material::Create(Shader("shadow_caster", "shadow_caster"), Blend::Additive);
