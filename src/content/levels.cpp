@@ -1,7 +1,7 @@
 #include "content/levels.h"
 
 #include "content/game_assets.h"
-#include "content/scenes/environments.h"
+#include "content/scenes/environment_scene.h"
 #include "content/scenes/main_scene.h"
 #include "engine/scene/scenes.h"
 #include "framework/scene_loader_from_build_settings.h"
@@ -36,7 +36,7 @@ void RegisterLevels() {
         levels.exceptedLevelsOnRecycle.emplace_back(AddLevel(Environments().front()));
     }
     for (const Environment& environment : Environments()) {
-        Scenes::Register(environment.name, [&](Scene& scene) { BuildEnvironment(scene, environment); });
+        Scenes::Register(environment.name, [&](Scene& scene) { BuildEnvironmentScene(scene, environment); });
         for (int i = 0; i < kLevelsPerEnvironment; ++i) AddLevel(environment);
     }
 }

@@ -10,8 +10,8 @@ struct Livery {
     Color rails;
 };
 
-inline constexpr Livery kPlayerLivery{Rgb(0x2f7bff), Rgb(0x2f7bff)};
-inline constexpr Livery kRivalLivery{Rgb(0xff4757), Rgb(0xff4757)};
+inline constexpr Livery kPlayerLivery{Rgb(0x35b6ff), Rgb(0x2563f0)};
+inline constexpr Livery kRivalLivery{Rgb(0xff7a6b), Rgb(0xe8283f)};
 
 /// What is seen of a vehicle, apart from its rails. The hub is at the origin.
 struct RacerModel {
@@ -22,6 +22,9 @@ struct RacerModel {
 };
 
 RacerModel AddRacerModel(SceneObject& vehicle, const Livery& livery);
+
+/// The stand that holds a waiting vehicle up, with its origin on the ground.
+SceneObject& AddStand(SceneObject& parent, Vec3 hub);
 
 /// The block of ice around a frozen vehicle.
 SceneObject& AddIceBlock(SceneObject& vehicle);

@@ -6,20 +6,37 @@ namespace {
 
 /// Deeper than the longest stroke reaches, so that no new rail ever comes out underneath.
 constexpr float kThickness = 8;
-/// A ramp is a tilted block, whose lower edge juts into the next piece: the thinner, the less.
+/// A ramp is a tilted block, whose lower edge juts under the next piece: the thinner, the less.
 constexpr float kRampThickness = 4;
+
+BoxCollider& AddBlock(SceneObject& object, int layer, Vec2 heightAndLength, float friction) {
+    object.SetLayer(layer);
+    auto& box = object.Add<BoxCollider>();
+    box.SetSize({kLaneWidth, heightAndLength});
+    box.SetSharedMaterial(MakePhysicMaterial({.friction = friction}));
+    return box;
+}
 
 }  // namespace
 
-Collider& AddGroundCollider(SceneObject& parent, const Stretch& stretch) {
-    SceneObject& block = parent.AddChild("Ground", stretch.Middle());
-    block.SetLayer(Layer::kPlatform);
-    block.SetLocalRotation(LookRotation(stretch.to - stretch.from));
+Collider& AddGround(SceneObject& parent, const Stretch& stretch, float friction) {
+    SceneObject& object = parent.AddChild("Ground", stretch.Middle());
+    object.SetLocalRotation(LookRotation(stretch.to - stretch.from));
 
-    const float thickness = stretch.from.y == stretch.to.y ? kThickness : kRampThickness;
-    auto& box = block.Add<BoxCollider>();
-    box.SetSize({kLaneWidth, thickness, Distance(stretch.from, stretch.to)});
+    const float thickness = stretch.IsLevel() ? kThickness : kRampThickness;
+    BoxCollider& box =
+        AddBlock(object, Layer::kPlatform, {thickness, Distance(stretch.from, stretch.to)}, friction);
     box.SetCenter(kDown * (thickness / 2));
-    box.SetSharedMaterial(MakePhysicMaterial({.friction = 1}));
     return box;
+}
+
+void AddRidge(SceneObject& parent, Vec3 base, float height) {
+    SceneObject& object = parent.AddChild("Ridge", base);
+    object.SetLocalRotation(Euler(45, 0, 0));
+    AddBlock(object, Layer::kPlatform, Vec2(height * std::numbers::sqrt2_v<float>), 1);
+}
+
+void AddRoof(SceneObject& parent, const Stretch& floor, float height, float top) {
+    SceneObject& object = parent.AddChild("Roof", floor.Middle() + kUp * ((height + top) / 2));
+    AddBlock(object, Layer::kObstacle, {top - height, floor.Length()}, 0);
 }

@@ -1,47 +1,77 @@
 #include "content/platforms/pickups.h"
 
+#include "content/art/effects.h"
+#include "content/art/model.h"
+#include "content/art/pickup_models.h"
 #include "content/game_assets.h"
 #include "content/platforms/sensor.h"
-#include "engine/geometry/mesh_builder.h"
-#include "engine/render/mesh_renderer.h"
+#include "content/sounds/sounds.h"
+#include "track/bouncer.h"
+#include "track/bouncer_animator.h"
 #include "track/coin_collectable.h"
-
-using Brendix::Interactables::BasicInteractable;
+#include "track/platform_random_placer.h"
 
 namespace {
 
 /// Tall, because a long shape carries the hull far above the ground.
-constexpr Vec3 kReach{1, 7, 0.5f};
+constexpr Vec3 kReach{1, 8, 0.5f};
+constexpr Vec3 kCoinLift{0, 1, 0};
 
 Booster& BuildBooster(SceneObject& object) {
     object.SetLocalScale(Vec3(0));  // It grows in from its first frame.
-    AddMesh(object.AddChild("Arrow"),
-            MeshBuilder().Paint(Rgb(0x35e07a)).Cone(-kForward * 0.5f, kForward * 0.5f, 0.6f, 0).Build());
+    AddBoosterModel(object);
     AddSensor(object, kReach);
 
     auto& booster = object.Add<Booster>();
     booster.tags = {Tag::kPlayer};
     booster.oneShotCollision = true;
-    booster.boostSpeed = 0.16f;
+    booster.boostSpeed = 0.14f;
+    booster.boostDuration = 1.8f;
     return booster;
 }
 
 }  // namespace
 
-SceneObject& AddCoin(SceneObject& parent, Vec3 localPosition) {
-    SceneObject& object = parent.AddChild("Coin", localPosition);
-    AddMesh(object.AddChild("Disc"),
-            MeshBuilder().Paint(Rgb(0xffcf33)).Cylinder(-kRight * 0.06f, kRight * 0.06f, 0.35f).Build());
-    AddSensor(object, kReach);
+SceneObject& AddCoin(SceneObject& parent, Vec3 ground) {
+    SceneObject& object = parent.AddChild("Coin", ground + kCoinLift);
+    AddCoinModel(object);
 
     auto& coin = object.Add<CoinCollectable>();
+    coin.scaleUpDuration = 0.15f;
+    coin.scaleDownDuration = 0.25f;
     coin.CoinIncreasePosEvent = Assets().coinPickedUp;
+    coin.OnCollected.Add(Effects::Sparkles(object, kGold), &ParticleEffect::Play);
+    Sounds::PlayOn(coin.OnPlayerCollected, coin, Sounds::kCoin);
 
-    auto& filter = object.Add<BasicInteractable>();
-    filter.tags = {Tag::kPlayer};
-    filter.oneShotCollision = true;
-    filter.onTriggerEnter.Add(coin, &CoinCollectable::OnPlayerTriggered);
+    AddTripwire(object, kReach, {Tag::kPlayer}).onTriggerEnter.Add(coin, &CoinCollectable::OnPlayerTriggered);
     return object;
+}
+
+void AddScatteredCoins(SceneObject& parent, const Stretch& floor, int count) {
+    SceneObject& group = parent.AddChild("Scattered coins");
+    auto& placer = group.Add<PlatformRandomPlacer>();
+    placer.levelSystem = Assets().levelSystem;
+    for (int i = 0; i < count; ++i) placer.objects.emplace_back(AddCoin(group, floor.from));
+
+    const int spots = 2 * count;
+    for (int i = 0; i < spots; ++i) {
+        placer.points.emplace_back(group.AddChild("Spot", floor.At((i + 0.5f) / spots) + kCoinLift));
+    }
+}
+
+void AddBouncer(SceneObject& parent, Vec3 ground, Vec3 velocity) {
+    SceneObject& look = parent.AddChild("Spring pad", ground);
+    auto& pulse = look.Add<BouncerAnimator>();
+    pulse.animator = AddBouncerModel(look);
+    pulse.bounceTrigger = "Bounce";
+    pulse.scaleUpFactor = 1.2f;
+
+    SceneObject& object = parent.AddChild("Bouncer", ground);
+    AddSensor(object, kReach);
+    auto& bouncer = object.Add<Bouncer>();
+    bouncer.bounceForce = velocity;
+    bouncer.OnBounced.Add(pulse, &BouncerAnimator::SwitchToBounceAnim);
+    bouncer.OnBounced.Add(object, [&object] { Sounds::PlayNearPlayer(Sounds::kBounce, object); });
 }
 
 Template<Booster> BoosterTemplate() {

@@ -6,37 +6,12 @@
 #include "content/platforms/platform_builder.h"
 #include "engine/scene/asset_catalog.h"
 
+using LevelRange = Brendix::ParkourGeneration::ParkourGenerationConfigData::LevelParkourData;
+
 namespace {
 
-void Straight(PlatformBuilder& track) {
-    track.Flat(16).CoinRow(5);
-}
-
-void LowStairs(PlatformBuilder& track) {
-    track.Flat(3).Stairs({.steps = 4, .rise = 0.5f, .run = 2.5f}).Flat(4).CoinRow(3);
-}
-
-void Walls(PlatformBuilder& track) {
-    track.Flat(4).Wall({.height = 1.3f}).Flat(5).Wall({.height = 1.3f}).Flat(4);
-}
-
-void LowTunnel(PlatformBuilder& track) {
-    track.Flat(5).Tunnel({.length = 7}).Flat(4);
-}
-
-void Hill(PlatformBuilder& track) {
-    track.Flat(3).Slope({.length = 6, .rise = 2.2f}).Flat(2).Slope({.length = 5, .rise = -2.2f}).Flat(3);
-}
-
-void Pits(PlatformBuilder& track) {
-    track.Flat(4).Pit({.length = 2.5f, .depth = 1.2f}).Flat(3).Pit({.length = 2.5f, .depth = 1.2f}).Flat(4);
-}
-
-constexpr PlatformDesign kDesigns[] = {
-    {"straight", Straight, Shape::Ring}, {"stairs-low", LowStairs, Shape::Arc},
-    {"walls", Walls, Shape::Stick},      {"tunnel", LowTunnel, Shape::Ring},
-    {"hill", Hill, Shape::Arc},          {"pits", Pits, Shape::Stick},
-};
+/// A list names what is new in it this many times, so that its level is likely to show it.
+constexpr int kNewcomerEntries = 3;
 
 Template<> TemplateOf(const char* name, void (*build)(PlatformBuilder&)) {
     return {name, [build](SceneObject& root) {
@@ -46,32 +21,41 @@ Template<> TemplateOf(const char* name, void (*build)(PlatformBuilder&)) {
             }};
 }
 
-}  // namespace
-
-std::span<const PlatformDesign> PlatformDesigns() {
-    return kDesigns;
+LevelRange RangeOf(int firstLevel, int lastLevel) {
+    LevelRange range{.startEnd = {firstLevel, lastLevel}};
+    for (const PlatformDesign& design : PlatformDesigns()) {
+        if (design.firstLevel > firstLevel) break;
+        const int entries = design.firstLevel == firstLevel && firstLevel > 1 ? kNewcomerEntries : 1;
+        for (int i = 0; i < entries; ++i) range.platforms.emplace_back(design.name);
+    }
+    return range;
 }
 
+}  // namespace
+
 const PlatformDesign& PlatformDesignNamed(std::string_view name) {
-    const auto* design = std::ranges::find(kDesigns, name, &PlatformDesign::name);
-    Require(design != std::end(kDesigns), "there is no platform \"{}\"", name);
+    const auto design = std::ranges::find(PlatformDesigns(), name, &PlatformDesign::name);
+    Require(design != PlatformDesigns().end(), "there is no platform \"{}\"", name);
     return *design;
 }
 
 void RegisterPlatforms() {
-    auto& range = Assets().trackConfig.platformsByLevel.emplace_back();
-    range.startEnd = {1, std::numeric_limits<int>::max()};
-    for (const PlatformDesign& design : kDesigns) {
+    for (const PlatformDesign& design : PlatformDesigns()) {
         AssetCatalog::AddTemplate(design.name, TemplateOf(design.name, design.build));
-        range.platforms.emplace_back(design.name);
     }
+
+    auto& ranges = Assets().trackConfig.platformsByLevel;
+    const int lastNewLevel = PlatformDesigns().back().firstLevel;
+    for (int level = 1; level <= lastNewLevel; ++level) ranges.push_back(RangeOf(level, level));
+    ranges.push_back(RangeOf(lastNewLevel + 1, std::numeric_limits<int>::max()));
 }
 
 Template<> StartPlatform() {
-    return TemplateOf("Start", [](PlatformBuilder& track) { track.Skip(-14).Flat(14); });
+    return TemplateOf("Start",
+                      [](PlatformBuilder& track) { track.Skip(-14).Wall({.height = 0.9f}).Flat(13.2f); });
 }
 
 Template<> RunOutPlatform() {
     return TemplateOf("Run-out",
-                      [](PlatformBuilder& track) { track.Flat(70).Wall({.height = 6, .thickness = 3}); });
+                      [](PlatformBuilder& track) { track.Flat(70).Wall({.height = 6, .length = 3}); });
 }

@@ -3,14 +3,11 @@
 #include <span>
 #include <string_view>
 
+#include "content/lanes.h"
 #include "content/shapes/stock_shapes.h"
 #include "engine/scene/template.h"
 
 class PlatformBuilder;
-
-/// The world x of the two lanes. The camera is on the +x side, so the player races in front.
-inline constexpr float kPlayerLane = 0;
-inline constexpr float kRivalLane = -3.4f;
 
 /// One template of the track.
 struct PlatformDesign {
@@ -20,7 +17,7 @@ struct PlatformDesign {
     int firstLevel = 1;           ///< No earlier level has it.
 };
 
-/// In the order of the test tracks.
+/// By their first level, which is also the order of the test tracks.
 std::span<const PlatformDesign> PlatformDesigns();
 const PlatformDesign& PlatformDesignNamed(std::string_view name);
 

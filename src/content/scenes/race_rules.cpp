@@ -1,11 +1,14 @@
 #include "content/scenes/race_rules.h"
 
 #include "content/game_assets.h"
+#include "engine/tween/tweens.h"
 
 using Brendix::Cameras::CameraStateController;
 using Brendix::Vortano::WheelPlatform;
 
 namespace {
+
+constexpr float kBrakingDrag = 1.6f;
 
 void BindDriving(Event<>& event, const Vehicle& vehicle, bool drive) {
     event.Add(vehicle.drive, &WheelPlatform::ToggleForces, drive);
@@ -28,6 +31,7 @@ void BindStart(const Race& race) {
     Event<>& start = race.starter.StartGameEvent;
     for (const Vehicle& vehicle : {race.player.vehicle, race.rival.vehicle}) {
         start.Add(vehicle.body, &RigidBody::SetKinematic, false);
+        start.Add(vehicle.stand, [&stand = vehicle.stand] { Tweens::Scale(stand, Vec3(0), 0.2f); });
         BindDriving(start, vehicle, true);
     }
     start.Add(race.cameras, &CameraStateController::SwitchToFollowCam);
@@ -52,8 +56,10 @@ void BindResult(const Race& race) {
     race.results.gameStateEvents = Assets().gameStateEvents;
 
     Event<>& finished = race.results.OnGameFinishedEvent;
-    BindDriving(finished, race.player.vehicle, false);
-    BindDriving(finished, race.rival.vehicle, false);
+    for (const Vehicle& vehicle : {race.player.vehicle, race.rival.vehicle}) {
+        BindDriving(finished, vehicle, false);
+        finished.Add(vehicle.body, &RigidBody::SetDrag, kBrakingDrag);
+    }
     finished.Add(race.rival.driver, &SceneObject::SetActive, false);
     finished.Add(race.finish.playerLine, &Component::SetEnabled, false);
     finished.Add(race.card.group, [&group = race.card.group] { group.blocksRays = false; });

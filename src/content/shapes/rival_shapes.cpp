@@ -16,8 +16,9 @@ std::vector<RivalShape> RivalShapes() {
         {"Ring", Joined({{0, 0}, {0.5f, 0}}, ArcPoints({}, 0.5f, 0, 360))},
         {"Hook", ArcPoints({0.8f, 0}, 0.8f, 180, 0)},
         {"Stick", {{0, 0}, {2, 0}}},
-        {"Swirl", Joined(ArcPoints({-0.35f, 0}, 0.35f, 180, 360), ArcPoints({0.35f, 0}, 0.35f, 180, 0))},
+        {"Swirl", Joined(ArcPoints({-0.34f, 0}, 0.34f, 180, 360), ArcPoints({0.34f, 0}, 0.34f, 180, 0))},
         {"Paddle", {{-1.3f, 0}, {1.3f, 0}}},
-        {"Zigzag", {{-0.6f, -0.4f}, {-0.3f, 0.3f}, {0.3f, -0.3f}, {0.6f, 0.4f}}},
+        {"Zigzag", {{-0.56f, -0.38f}, {-0.3f, 0.3f}, {0.3f, -0.3f}, {0.56f, 0.38f}}},
+        {"Triangle", {{0, 0}, {0.68f, 0}, {-0.34f, 0.59f}, {-0.34f, -0.59f}, {0.68f, 0}}},
     };
 }

@@ -1,5 +1,7 @@
 #include "content/sounds/sounds.h"
 
+#include "content/game_assets.h"
+#include "content/lanes.h"
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
 
@@ -16,7 +18,8 @@ struct Groups {
 };
 
 void AddEffect(const std::string& name, std::function<Synth::Score()> compose) {
-    AudioClips::Add(name, [compose = std::move(compose)] { return compose().Once(AudioMrg::kSoundDecibels); });
+    AudioClips::Add(name,
+                    [compose = std::move(compose)] { return compose().Once(AudioMrg::kSoundDecibels); });
 }
 
 std::string PencilName(int variant) {
@@ -62,6 +65,16 @@ DrawSfxGate& AddDrawSfx(SceneObject& object) {
     auto& gate = object.Add<DrawSfxGate>();
     gate.sfx = sfx;
     return gate;
+}
+
+void Play(const char* clip) {
+    if (AudioMrg::instance) AudioMrg::instance->PlaySound(clip, false);
+}
+
+void PlayNearPlayer(const char* clip, const SceneObject& source) {
+    constexpr float kEarshot = 12;
+    const Vec3 offset = glm::abs(source.Position() - Assets().playerPosition.Value());
+    if (offset.x < kLaneWidth / 2 && offset.z < kEarshot) Play(clip);
 }
 
 }  // namespace Sounds

@@ -29,12 +29,15 @@ AudioMrg& AddManager(SceneObject& object);
 /// A `DrawSfx` with its source and pencil clips. Bind a pad to the `Begin` and `End` of the gate.
 DrawSfxGate& AddDrawSfx(SceneObject& object);
 
-/// Plays `clip` whenever `event` is raised, on the manager of that moment, if there is one.
+/// Plays `clip` on the manager of the moment, if there is one.
+void Play(const char* clip);
+/// The same, unless `source` is in the other lane or too far from the player to be seen.
+void PlayNearPlayer(const char* clip, const SceneObject& source);
+
+/// Plays `clip` whenever `event` is raised.
 template <class... Args>
 void PlayOn(Event<Args...>& event, const Tracked& owner, const char* clip) {
-    event.Add(owner, [clip] {
-        if (AudioMrg::instance) AudioMrg::instance->PlaySound(clip, false);
-    });
+    event.Add(owner, [clip] { Play(clip); });
 }
 
 }  // namespace Sounds

@@ -1,9 +1,9 @@
 #include "content/vehicles/player_vehicle.h"
 
 #include "content/game_assets.h"
+#include "content/lanes.h"
 #include "content/layers.h"
 #include "content/platforms/pickups.h"
-#include "content/platforms/platform_catalog.h"
 #include "drawing/mesh_drawer_from_ui.h"
 #include "drawing/path_collider_creator.h"
 #include "drawing/spline_attacher.h"

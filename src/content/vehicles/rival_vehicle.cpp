@@ -1,8 +1,8 @@
 #include "content/vehicles/rival_vehicle.h"
 
 #include "content/game_assets.h"
+#include "content/lanes.h"
 #include "content/layers.h"
-#include "content/platforms/platform_catalog.h"
 #include "content/shapes/rival_shapes.h"
 #include "drawing/helper_util.h"
 #include "engine/render/mesh_renderer.h"
@@ -16,6 +16,8 @@ namespace {
 
 /// World units between two colliders of a rail.
 constexpr float kColliderSpacing = 0.14f;
+/// Of its wheel against the player's. It never stops to think or to draw, so it can afford to be slower.
+constexpr float kPace = 0.78f;
 
 void AddRail(SceneObject& pool, const RivalShape& shape, const MaterialPtr& material) {
     std::vector<Vec3> corners;
@@ -104,6 +106,7 @@ FreezeActor& AddFreeze(const Vehicle& vehicle) {
 RivalVehicle AddRivalVehicle(Scene& scene) {
     const Vehicle vehicle = AddVehicle(
         scene, {Tag::kEnemy, kRivalLane, kRivalLivery, Assets().rivalPosition, Assets().rivalProgress});
+    vehicle.hinge.motor.targetVelocity *= kPace;
     vehicle.root.Add<AIActor>();
     vehicle.root.Add<AITeleporter>().platformLayerMask = {Layer::kPlatform};
     return {vehicle, AddDriver(vehicle), AddFreeze(vehicle)};

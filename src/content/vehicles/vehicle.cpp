@@ -73,6 +73,7 @@ void AddGrip(SceneObject& wheel) {
     auto& kick = wheel.Add<WheelForceController>();
     kick.railFrictionRecognizer = rating;
     kick.wheelBody = wheel.Get<RigidBody>();
+    kick.forwardForceSpeed = 0.5f;  // Any more, and a scribble that only rattles outruns a wheel.
 
     auto& ground = wheel.Add<BasicInteractableLayer>();
     ground.layer = {Layer::kPlatform};
@@ -127,7 +128,8 @@ Vehicle AddVehicle(Scene& scene, const VehicleSetup& setup) {
             .drive = drive,
             .left = AddRailMount(root, wheel, "Left", -kHalfTrack),
             .right = AddRailMount(root, wheel, "Right", kHalfTrack),
-            .model = model};
+            .model = model,
+            .stand = AddStand(scene.AddObject("Start stand"), root.Position())};
 }
 
 SphereCollider& AddRailCollider(SceneObject& object, Vec3 center) {

@@ -26,6 +26,7 @@ struct Vehicle {
     RailMount left;
     RailMount right;
     RacerModel model;
+    SceneObject& stand;  ///< Seems to hold it up until the start.
 };
 
 struct VehicleSetup {

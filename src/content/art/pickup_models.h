@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/animator.h"
+#include "engine/scene/scene_object.h"
+
+/// A spinning coin at the origin of `parent`.
+void AddCoinModel(SceneObject& parent);
+/// Arrows that point down the track.
+void AddBoosterModel(SceneObject& parent);
+/// A spring pad on the ground. Its animator knows the trigger "Bounce".
+Animator& AddBouncerModel(SceneObject& parent);
+/// An open crate on a post, `length` long, whose floor is `height` above the origin. Returns that floor.
+SceneObject& AddHopperModel(SceneObject& parent, float length, float height);
