@@ -36,8 +36,9 @@ inline Stroke Arc(float radius, float degrees, int count = 40) {
 class DrawingTest : public EngineTest {
 protected:
     static constexpr Vec2 kPadCenter{540, 300};
-    static constexpr float kCanvasUnitsPerWorldUnit = 250;
     static constexpr float kRailRadius = 0.1f;
+
+    explicit DrawingTest(const EngineSettings& settings = {}) : EngineTest(settings) {}
 
     Brendix::Draw::UIPathDrawer& AddPad() {
         return AddPanel().Add<Brendix::Draw::UIPathDrawer>([this](auto& pad) {

@@ -30,6 +30,8 @@ Indices Slice(const Mesh& mesh, std::size_t first, std::size_t count) {
 
 class ExtrusionTest : public DrawingTest {
 protected:
+    using DrawingTest::DrawingTest;
+
     static Extruder& AddExtruder(float spacing, float maxLength) {
         return Spawn<Extruder>([=](Extruder& extruder) {
             extruder.extrudedMeshTemplate = TubeTemplate();
@@ -140,7 +142,12 @@ TEST_F(ExtrusionTest, ATrailGrowsStepByStepAndThenLosesItsTail) {
     EXPECT_FALSE(trail);
 }
 
-TEST_F(ExtrusionTest, ATrailTurnsWithItsCourse) {
+class TrailPictureTest : public ExtrusionTest {
+protected:
+    TrailPictureTest() : ExtrusionTest(WithGraphics()) {}
+};
+
+TEST_F(TrailPictureTest, ATrailTurnsWithItsCourse) {
     AddCamera({0, 4, -5}, {0, 1, 0});
     Extruder& extruder = AddExtruder(0.1f, 14);
     extruder.Object().SetPosition(kRight);

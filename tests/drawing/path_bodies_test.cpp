@@ -13,6 +13,8 @@ using Brendix::Draw::PathCreatorFromUI;
 
 class PathBodiesTest : public DrawingTest {
 protected:
+    PathBodiesTest() : DrawingTest(WithGraphics()) {}
+
     static PathCreator& AddFlatPath(SceneObject& object) {
         auto& creator = object.Add<PathCreator>();
         creator.SetBezier(BezierPath(std::vector<Vec3>(2), PathSpace::Xy));

@@ -18,7 +18,7 @@ constexpr float kBallRadius = 0.12f;
 /// One side of a wheel: a stroke becomes a spline on a hub, and a row of balls along it.
 class WheelShapesTest : public DrawingTest {
 protected:
-    WheelShapesTest() {
+    explicit WheelShapesTest(const EngineSettings& settings = {}) : DrawingTest(settings) {
         const BuildScope scope;
         hub.SetLocalRotation(Euler(0, -90, 0));
         auto& builders = SceneObject::Create("Builders");
@@ -113,7 +113,12 @@ TEST_F(WheelShapesTest, AStrokeBecomesTubesThatFaceOutwardsAroundTheirParent) {
     EXPECT_NEAR(EnclosedVolume(MeshOn(meshes[0]->Object()), {1, 1, 1}), 3.34f * crossSection, 0.002f);
 }
 
-TEST_F(WheelShapesTest, BothKindsOfRailSurviveCornersAndHairpins) {
+class RailsPictureTest : public WheelShapesTest {
+protected:
+    RailsPictureTest() : WheelShapesTest(WithGraphics()) {}
+};
+
+TEST_F(RailsPictureTest, BothKindsOfRailSurviveCornersAndHairpins) {
     AddMeshDrawer().Object().SetPosition({0, 1.6f, 0});
     hub.SetPose({-1, -1, 0}, {});
     AddCamera({1, 1.2f, -5}, {0, -0.3f, 0});
