@@ -209,7 +209,7 @@ protected:
 };
 
 TEST_F(MultiStrokeBodyTest, StrokesThatAreNotConnectedToTheFirstFall) {
-    AddCamera({2, 1, -9}, {0.5f, -0.5f, 0});
+    AddCamera({2, 1, -11}, {1.4f, -0.5f, 0});
     builder->destroyNotConnectedHolders = true;
     Draw(Line({-300, -100}, {0, -100}));
     Draw(Line({-200, 150}, {100, 150}));  // Reaches the first only through the next.
