@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "audio/haptic_system.h"
+#include "audio/sound_system.h"
 #include "engine/core/shared_variable.h"
 #include "engine/render/material.h"
 #include "framework/game_config_data.h"
 #include "framework/game_state_events.h"
 #include "framework/level_system.h"
+#include "menus/coin_system.h"
 #include "race/ai_power_config_data.h"
 #include "track/parkour_generation_config_data.h"
 
@@ -19,6 +22,10 @@ struct GameAssets {
     Brendix::Solvane::GameConfigData gameConfig;
     Brendix::Solvane::AIPowerConfigData rivalPower;
     Brendix::ParkourGeneration::ParkourGenerationConfigData trackConfig;
+
+    Brendix::Economics::CoinSystem wallet;
+    Brendix::Sounds::SoundSystem sound;
+    HapticSystem haptics;
 
     SharedVariable<Vec3> playerPosition;
     SharedVariable<Vec3> rivalPosition;

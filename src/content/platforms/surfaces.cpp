@@ -45,7 +45,7 @@ void MakeIcy(Collider& ground) {
     SceneObject& object = ground.Object();
     auto& ice = object.Add<IcePlatform>();
     ice.constantLocalForce = kForward * 0.025f;
-    ice.maxLocalForce = kForward * 0.09f;
+    ice.maxLocalForce = kForward * 0.05f;
     AddFilter(object, Layer::kRail).onCollisionStay.Add(ice, &IcePlatform::OnActorStay);
 
     auto& fx = object.Add<IceFx>();

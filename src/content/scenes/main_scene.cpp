@@ -3,7 +3,9 @@
 #include "content/game_assets.h"
 #include "content/platforms/platform_catalog.h"
 #include "content/scenes/race_cameras.h"
+#include "content/scenes/race_feedback.h"
 #include "content/scenes/race_rules.h"
+#include "content/scenes/race_screens.h"
 #include "engine/ui/canvas.h"
 #include "framework/time_manager.h"
 
@@ -48,4 +50,6 @@ void BuildMainScene(Scene& scene) {
         .results = rules.Add<BrendixCore::GameStateEventsListener>(),
     };
     BindRaceRules(race);
+    AddRaceScreens(canvas, race);
+    AddRaceFeedback(scene, race);
 }

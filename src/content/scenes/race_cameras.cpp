@@ -43,6 +43,6 @@ CameraStateController& AddRaceCameras(Scene& scene, const PlayerVehicle& player)
     cameras.followCam = AddView(views, "Follow view", vehicle, {{10.5f, 6.4f, -8.2f}, {-1, -1, 3.6f}});
     cameras.finishCamera = AddView(views, "Finish view", vehicle, {{10.5f, 7, -6}, {-1, -0.5f, 2.5f}});
     cameras.levelEndCamera =
-        AddView(views, "Level-end view", player.dancer.Object(), {{6, 2, 3}, {0, 0.5f, 0}});
+        AddView(views, "Level-end view", player.dancer.Object(), {{7, 2.2f, 2}, {0, 2.6f, 0}});
     return cameras;
 }

@@ -62,7 +62,8 @@ void BindResult(const Race& race) {
     }
     finished.Add(race.rival.driver, &SceneObject::SetActive, false);
     finished.Add(race.finish.playerLine, &Component::SetEnabled, false);
-    finished.Add(race.card.group, [&group = race.card.group] { group.blocksRays = false; });
+    finished.Add(race.finish.gates.Object(),
+                 [&gates = race.finish.gates] { gates.OnPlayerTriggered.Clear(); });
 
     race.results.OnGameWinEvent.Add(race.player.dancer, &PlayerAnimator::SwitchToLevelEndAnim);
     race.results.OnGameWinEvent.Add(race.cameras, &CameraStateController::SwitchToLevelEndCamera);

@@ -35,7 +35,7 @@ RigidBody& AddHull(SceneObject& root) {
 
     auto& hull = root.Add<SphereCollider>();
     hull.SetRadius(kHullRadius);
-    hull.SetSharedMaterial(MakePhysicMaterial({.friction = 0, .frictionCombine = Combine::Minimum}));
+    hull.SetSharedMaterial(MakePhysicMaterial({.friction = 0.025f, .frictionCombine = Combine::Minimum}));
     return body;
 }
 

@@ -118,6 +118,12 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
+SceneObject& SceneObject::Child(std::string_view childName) const {
+    const auto child = std::ranges::find(children, childName, &SceneObject::name);
+    Require(child != children.end(), "\"{}\" has no child \"{}\"", name, childName);
+    return **child;
+}
+
 std::vector<Ref<SceneObject>> SceneObject::Children() const {
     std::vector<Ref<SceneObject>> snapshot;
     snapshot.reserve(children.size());

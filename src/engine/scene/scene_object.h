@@ -70,6 +70,8 @@ public:
 
     std::size_t ChildCount() const { return children.size(); }
     SceneObject& Child(std::size_t index) const { return *children.at(index); }
+    /// The first child of that name; throws if there is none.
+    SceneObject& Child(std::string_view childName) const;
     /// A snapshot, safe to walk while children come and go.
     std::vector<Ref<SceneObject>> Children() const;
     /// Whether this is `ancestor` or lies anywhere below it.

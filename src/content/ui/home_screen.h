@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/ui/ui_rect.h"
+
+/// What shows before the race: the level, its zone, the channel's extras and the settings.
+SceneObject& AddHomeScreen(const UiRect& screen);
