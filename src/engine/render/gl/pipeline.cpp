@@ -24,8 +24,10 @@ Pipeline::Pipeline(Graphics::Output output) : output(output) {
     speck->SetTriangles({0, 0, 0});
     if (output == Graphics::Output::Offscreen) return;
 
+    const auto lettering = std::make_shared<Texture>(IVec2(4), kWhite, Texture::Format::Alpha);
+    lettering->mipmapped = true;
     using Look = ParticleEffect::Look;
-    worldWarmUps = {Material::Lit(), Material::Lit(kTransparent), Material::Lava(), Material::Water()};
+    worldWarmUps = {Material::Lit(), Material::Lit(kTransparent), Material::Lava(), Material::Water(), Material::Unlit(kWhite, lettering)};
     for (const Look look : {Look::Disc, Look::Glow, Look::Confetti}) {
         worldWarmUps.push_back(ParticleEffect::MaterialFor(look));
     }
