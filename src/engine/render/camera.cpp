@@ -15,8 +15,9 @@ bool Frustum::Touches(const Bounds& bounds) const {
     if (bounds.IsEmpty()) return false;
     const Vec4 center(bounds.Center() - eye, 1);
     const Vec3 half = bounds.Size() / 2.0f;
-    return std::ranges::all_of(
-        planes, [&](const Vec4& plane) { return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), half) >= 0; });
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
 }
 
 Ref<Camera> Camera::Main() {
@@ -54,9 +55,9 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
 
 Mat4 Camera::ViewProjection() const {
     const Vec2 half = HalfExtent() * (orthographic ? 1 : nearClip);
-    const float shift = 2 * half.y * lensShift;
     const auto project = orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-    return project(-half.x, half.x, -half.y - shift, half.y - shift, nearClip, farClip) *
+    const Mat4 shift = ComposeMatrix({0, 2 * lensShift, 0});
+    return shift * project(-half.x, half.x, -half.y, half.y, nearClip, farClip) *
            glm::mat4_cast(Inverse(Facing()));
 }
 

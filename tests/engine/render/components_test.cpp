@@ -38,6 +38,7 @@ TEST_F(RenderComponentsTest, TheActiveScenesAtmosphereWins) {
         Step();
         return handle.Result();
     };
+    Scenes::SetActive(SceneObject::Create("Without an atmosphere").OwnScene());
     const Ref<Scene> first = load(50);
     load(70);
     EXPECT_EQ(Atmosphere::Current().fogEnd, 70);

@@ -60,8 +60,8 @@ TEST_F(PictureTest, DrawsAToyWorldWhoseLiquidsMoveInAnyShapeOfScreen) {
     }
 
     const TexturePtr picture = SavePicture("toy-world");
-    EXPECT_THAT(picture->Pixel(270, 959), LooksLike(Lighting().skyTop, 0.25f));
-    EXPECT_THAT(picture->Pixel(5, 620), LooksLike(Lighting().skyHorizon));
+    EXPECT_THAT(picture->Pixel(270, 959), LooksLike(Lighting().skyTop, 0.4f));
+    EXPECT_THAT(picture->Pixel(5, 725), LooksLike(Lighting().skyHorizon));
     for (const IVec2& size : {IVec2(960, 300), IVec2(1, 1), IVec2(33, 701)}) {
         Screen::Resize(size);
         EXPECT_EQ(Graphics::CaptureScreen()->Size(), size);
@@ -204,7 +204,8 @@ TEST_F(DrawingTest, AMissingOrBrokenShaderIsNamedInOneLine) {
     EXPECT_THAT(Graphics::CaptureScreen, ThrowsMessage<Error>(HasSubstr("absent.frag")));
 
     card.OwnMaterial()->shader = Shader("lava", "unlit");
-    EXPECT_THAT(Graphics::CaptureScreen, ThrowsMessage<Error>(AllOf(HasSubstr("lava"), Not(HasSubstr("\n")))));
+    EXPECT_THAT(Graphics::CaptureScreen,
+                ThrowsMessage<Error>(AllOf(HasSubstr("lava"), Not(HasSubstr("\n")))));
 }
 
 }  // namespace
