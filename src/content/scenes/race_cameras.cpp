@@ -31,18 +31,18 @@ CameraStateController& AddRaceCameras(Scene& scene, const PlayerVehicle& player)
     SceneObject& eye = scene.AddObject("Camera");
     auto& camera = eye.Add<Camera>();
     camera.minHorizontalFieldOfView = 34;
-    camera.lensShift = 0.12f;  // The pad covers the lowest third.
+    camera.lensShift = 0.04f;  // The pad covers the lowest third.
     camera.farClip = 110;      // Just beyond the fog.
     eye.Add<CameraRig>();
 
     SceneObject& views = scene.AddObject("Views");
     SceneObject& vehicle = player.vehicle.root;
-    AddView(views, "Start view", vehicle, {{9.5f, 4.2f, -6.5f}, {-1.5f, -0.2f, 1.6f}}).priority = 1;
+    AddView(views, "Start view", vehicle, {{9.5f, 3.8f, -6.5f}, {-1.5f, -0.5f, 1.6f}}).priority = 1;
 
     auto& cameras = views.Add<CameraStateController>();
-    cameras.followCam = AddView(views, "Follow view", vehicle, {{10.5f, 6.4f, -8.2f}, {-1, -1, 3.6f}});
+    cameras.followCam = AddView(views, "Follow view", vehicle, {{11.5f, 5.6f, -9}, {-1, -0.6f, 3.4f}});
     cameras.finishCamera = AddView(views, "Finish view", vehicle, {{10.5f, 7, -6}, {-1, -0.5f, 2.5f}});
     cameras.levelEndCamera =
-        AddView(views, "Level-end view", player.dancer.Object(), {{7, 2.2f, 2}, {0, 2.6f, 0}});
+        AddView(views, "Level-end view", player.dancer.Object(), {{9, 3.2f, 1.5f}, {0, 3.3f, 0}});
     return cameras;
 }

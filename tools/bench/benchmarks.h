@@ -1,0 +1,10 @@
+#pragma once
+
+/// Launch time, frame times and memory in a real window. It must be the first thing that the process does.
+void BenchWindow();
+
+/// The cost of a race, a drawing and a level change, without drawing.
+void BenchSimulation();
+
+/// The long trials, which take some minutes.
+void BenchEndurance();
