@@ -7,7 +7,9 @@
 
 int main() {
     try {
-        Engine engine(EngineSettings::ForPlayer());
+        EngineSettings settings = EngineSettings::ForPlayer();
+        settings.title = "Vortano";
+        Engine engine(settings);
         StartGame({.channelFile = UserFolders::Config() / "channel.json"});
         engine.Run();
         return EXIT_SUCCESS;
