@@ -26,21 +26,22 @@ public:
     void AddExtrusionFromLast(const SceneObject& place) { AddExtrusionFromLast(place.LocalToWorld()); }
 
     /// These two throw when there is no section.
-    void RemoveExtrusionFromFirst() { builder.value().RemoveExtrusionFromFirst(); }
-    void RemoveExtrusionFromLast() { builder.value().RemoveExtrusionFromLast(); }
-    void ClearExtrusions() { builder.value().ClearExtrusions(); }
+    void RemoveExtrusionFromFirst() { _extrudedMeshBuilder.value().RemoveExtrusionFromFirst(); }
+    void RemoveExtrusionFromLast() { _extrudedMeshBuilder.value().RemoveExtrusionFromLast(); }
+    void ClearExtrusions() { _extrudedMeshBuilder.value().ClearExtrusions(); }
     /// Replaces all sections with these, which are in this object's local space.
     void UpdateExtrusions(std::vector<Mat4> matrices) {
-        builder.value().UpdateExtrusions(std::move(matrices));
+        _extrudedMeshBuilder.value().UpdateExtrusions(std::move(matrices));
     }
 
 protected:
     void OnCreate() override;
 
 private:
-    Mesh TakeProfile() const;
+    /// Takes the turn of the filter's object into the profile.
+    void FixTransformOfSrcMesh(Mesh& profile) const;
 
-    std::optional<ExtrudedMeshBuilder> builder;
+    std::optional<ExtrudedMeshBuilder> _extrudedMeshBuilder;
 };
 
 }  // namespace MeshOperations

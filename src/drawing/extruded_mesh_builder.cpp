@@ -4,63 +4,65 @@
 
 namespace MeshOperations {
 
-ExtrudedMeshBuilder::ExtrudedMeshBuilder(Mesh srcMesh, MeshPtr extrudedMesh, Ref<MeshCollider> meshCollider)
-    : srcMesh(std::move(srcMesh)),
-      precomputedEdges(MeshExtrusion::BuildManifoldEdges(this->srcMesh)),
-      extrudedMesh(std::move(extrudedMesh)),
-      meshCollider(meshCollider) {
-    Require(this->extrudedMesh, "an extrusion needs a mesh to write to");
+ExtrudedMeshBuilder::ExtrudedMeshBuilder(Mesh srcMesh, MeshPtr extrudedMesh, Ref<MeshCollider> meshCollider,
+                                         bool updateCollider)
+    : updateCollider(updateCollider),
+      _srcMesh(std::move(srcMesh)),
+      _precomputedEdges(MeshExtrusion::BuildManifoldEdges(_srcMesh)),
+      _extrudedMesh(std::move(extrudedMesh)),
+      _meshCollider(meshCollider) {
+    Require(_extrudedMesh, "an extrusion needs a mesh to write to");
 }
 
 void ExtrudedMeshBuilder::AddExtrusionFromFirst(const Mat4& matrix) {
-    extrusionMatrices.insert(extrusionMatrices.begin(), matrix);
+    _extrusionMatrices.insert(_extrusionMatrices.begin(), matrix);
     Build();
 }
 
 void ExtrudedMeshBuilder::AddExtrusionFromLast(const Mat4& matrix) {
-    extrusionMatrices.push_back(matrix);
+    _extrusionMatrices.push_back(matrix);
     Build();
 }
 
 void ExtrudedMeshBuilder::RemoveExtrusionFromFirst() {
     RequireSection();
-    extrusionMatrices.erase(extrusionMatrices.begin());
+    _extrusionMatrices.erase(_extrusionMatrices.begin());
     Build();
 }
 
 void ExtrudedMeshBuilder::RemoveExtrusionFromLast() {
     RequireSection();
-    extrusionMatrices.pop_back();
+    _extrusionMatrices.pop_back();
     Build();
 }
 
 void ExtrudedMeshBuilder::ClearExtrusions() {
-    extrusionMatrices.clear();
+    _extrusionMatrices.clear();
     Build();
 }
 
 void ExtrudedMeshBuilder::UpdateExtrusions(std::vector<Mat4> matrices) {
-    extrusionMatrices = std::move(matrices);
+    _extrusionMatrices = std::move(matrices);
     Build();
 }
 
 void ExtrudedMeshBuilder::UpdateExtrusions(std::span<const ExtrudedSection> sections) {
-    extrusionMatrices.clear();
-    for (const ExtrudedSection& section : sections) extrusionMatrices.push_back(section.Matrix4X4());
+    _extrusionMatrices.clear();
+    for (const ExtrudedSection& section : sections) _extrusionMatrices.push_back(section.Matrix4X4());
     Build();
 }
 
 void ExtrudedMeshBuilder::RequireSection() const {
-    Require(!extrusionMatrices.empty(), "there is no section to remove");
+    Require(!_extrusionMatrices.empty(), "there is no section to remove");
 }
 
 void ExtrudedMeshBuilder::Build() {
-    if (extrusionMatrices.empty()) {
-        extrudedMesh->Clear();
+    if (_extrusionMatrices.empty()) {
+        _extrudedMesh->Clear();
     } else {
-        MeshExtrusion::ExtrudeMesh(srcMesh, *extrudedMesh, extrusionMatrices, precomputedEdges, false);
+        MeshExtrusion::ExtrudeMesh(_srcMesh, *_extrudedMesh, _extrusionMatrices, _precomputedEdges, false);
     }
-    if (meshCollider) meshCollider->SetSharedMesh(extrudedMesh);
+    if (updateCollider) _meshCollider->SetSharedMesh(_extrudedMesh);
 }
 
 }  // namespace MeshOperations

@@ -15,11 +15,13 @@ namespace MeshOperations {
 /// sweeps all of it again, so hand over many sections in one go.
 class ExtrudedMeshBuilder {
 public:
-    /// Copies the profile. `extrudedMesh` is left alone until the first change, and from then on handed to
-    /// the collider, if there is one, after each.
-    ExtrudedMeshBuilder(Mesh srcMesh, MeshPtr extrudedMesh, Ref<MeshCollider> meshCollider = nullptr);
+    /// Copies the profile. `extrudedMesh` is left alone until the first change.
+    ExtrudedMeshBuilder(Mesh srcMesh, MeshPtr extrudedMesh, Ref<MeshCollider> meshCollider = nullptr,
+                        bool updateCollider = false);
 
-    const std::vector<Mat4>& Extrusions() const { return extrusionMatrices; }
+    bool updateCollider;  ///< Whether the collider takes the new shape after each change.
+
+    const std::vector<Mat4>& Extrusions() const { return _extrusionMatrices; }
 
     void AddExtrusionFromFirst(const Mat4& matrix);
     void AddExtrusionFromLast(const Mat4& matrix);
@@ -34,11 +36,11 @@ private:
     void RequireSection() const;
     void Build();
 
-    Mesh srcMesh;
-    std::vector<Edge> precomputedEdges;
-    MeshPtr extrudedMesh;
-    Ref<MeshCollider> meshCollider;
-    std::vector<Mat4> extrusionMatrices;
+    Mesh _srcMesh;
+    std::vector<Edge> _precomputedEdges;
+    MeshPtr _extrudedMesh;
+    Ref<MeshCollider> _meshCollider;
+    std::vector<Mat4> _extrusionMatrices;
 };
 
 }  // namespace MeshOperations

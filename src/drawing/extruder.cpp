@@ -3,38 +3,38 @@
 namespace MeshOperations {
 
 void Extruder::OnCreate() {
-    extrudedMesh = extrudedMeshTemplate.Instantiate(
+    _extrudedMesh = extrudedMeshTemplate.Instantiate(
         {.parent = nullptr, .position = Object().Position(), .rotation = Quat()});
 }
 
 void Extruder::OnFrame() {
     if (!update) return;
     Grow();
-    if (length >= maxLength && !extrusionSections.empty()) DropOldestSection();
+    if (_length >= maxLength && !_extrusionSections.empty()) DropOldestSection();
 }
 
 void Extruder::Grow() {
     const Vec3 position = Object().Position();
-    if (lastPoint) {
-        const float distance = Distance(*lastPoint, position);
+    if (_lastPoint) {
+        const float distance = Distance(*_lastPoint, position);
         if (distance < spacing) return;
-        extrusionSections.emplace_back(Object().LocalToWorld());
-        extrudedMesh->AddExtrusionFromLast(Object());
-        length += distance;
+        _extrusionSections.emplace_back(Object().LocalToWorld());
+        _extrudedMesh->AddExtrusionFromLast(Object());
+        _length += distance;
     }
-    lastPoint = position;
+    _lastPoint = position;
 }
 
 void Extruder::DropOldestSection() {
-    const Vec3 oldest = extrusionSections.front().Position();
-    extrusionSections.pop_front();
-    extrudedMesh->RemoveExtrusionFromFirst();
-    if (!extrusionSections.empty()) length -= Distance(oldest, extrusionSections.front().Position());
+    const Vec3 oldest = _extrusionSections.front().Position();
+    _extrusionSections.pop_front();
+    _extrudedMesh->RemoveExtrusionFromFirst();
+    if (!_extrusionSections.empty()) _length -= Distance(oldest, _extrusionSections.front().Position());
 }
 
 std::optional<ExtrudedSection> Extruder::GetNearestSection(Vec3 position) const {
-    if (extrusionSections.empty()) return std::nullopt;
-    return *std::ranges::min_element(extrusionSections, {}, [position](const ExtrudedSection& section) {
+    if (_extrusionSections.empty()) return std::nullopt;
+    return *std::ranges::min_element(_extrusionSections, {}, [position](const ExtrudedSection& section) {
         return Distance(section.Position(), position);
     });
 }
@@ -46,13 +46,13 @@ int Extruder::GetNearestSectionIndex(Vec3 position) const {
 }
 
 int Extruder::GetIndexOfSection(const ExtrudedSection& section) const {
-    const auto found = std::ranges::find(extrusionSections, section);
-    return found == extrusionSections.end() ? -1 : static_cast<int>(found - extrusionSections.begin());
+    const auto found = std::ranges::find(_extrusionSections, section);
+    return found == _extrusionSections.end() ? -1 : static_cast<int>(found - _extrusionSections.begin());
 }
 
 void Extruder::DestroyAll() {
-    extrusionSections.clear();
-    if (extrudedMesh) extrudedMesh->Object().Destroy();
+    _extrusionSections.clear();
+    if (_extrudedMesh) _extrudedMesh->Object().Destroy();
     Object().Destroy();
 }
 

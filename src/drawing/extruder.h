@@ -17,10 +17,10 @@ public:
     float maxLength = 100;  ///< From this length on, the oldest section goes each frame.
     bool update = true;     ///< The trail grows and shrinks only while set.
 
-    float Length() const { return length; }
+    float Length() const { return _length; }
     /// Oldest first, in the world.
-    const std::deque<ExtrudedSection>& ExtrudedSections() const { return extrusionSections; }
-    MeshOperations::ExtrudedMesh& ExtrudedMesh() const { return *extrudedMesh; }
+    const std::deque<ExtrudedSection>& ExtrudedSections() const { return _extrusionSections; }
+    MeshOperations::ExtrudedMesh& ExtrudedMesh() const { return *_extrudedMesh; }
 
     /// The older of two that are equally near; none for an empty trail.
     std::optional<ExtrudedSection> GetNearestSection(Vec3 position) const;
@@ -41,10 +41,10 @@ private:
     void Grow();
     void DropOldestSection();
 
-    Ref<MeshOperations::ExtrudedMesh> extrudedMesh;
-    std::deque<ExtrudedSection> extrusionSections;
-    std::optional<Vec3> lastPoint;
-    float length = 0;
+    Ref<MeshOperations::ExtrudedMesh> _extrudedMesh;
+    std::deque<ExtrudedSection> _extrusionSections;
+    std::optional<Vec3> _lastPoint;
+    float _length = 0;
 };
 
 }  // namespace MeshOperations

@@ -28,6 +28,13 @@ bool ArePathsConnected(const Samples& first, const Samples& second, float distan
     return false;
 }
 
+void SetPathHolderParent(const PathCreator& path, SceneObject& parent) {
+    SceneObject& body = path.Object().Get<PathRenderer>().Holder();
+    body.SetParent(parent);
+    body.SetLocalPosition({});
+    body.SetLocalRotation({});
+}
+
 }  // namespace
 
 void MultiPathCreatorFromUI::OnEnable() {
@@ -37,22 +44,22 @@ void MultiPathCreatorFromUI::OnEnable() {
 
 void MultiPathCreatorFromUI::OnNewPathDrawn(const std::vector<Vec2>& stroke) {
     if (stroke.size() < 2) return;
+    SetPathHolderParent(CreateNewPathCreator(stroke), *holder);
+}
+
+PathCreator& MultiPathCreatorFromUI::CreateNewPathCreator(const std::vector<Vec2>& stroke) {
     PathCreator& copy = referencePathCreator.Instantiate({.parent = *holder});
     copy.Object().SetActive(true);
     Brendix::Draw::DrawStrokeInto(copy, stroke, maxLength / uiPathDrawer->MaxLength() * overrideScaleFactor);
     pathCreators.emplace_back(copy);
     copy.Object().SetName(fmt::format("Path Creator Copy {}", pathCreators.size()));
-
-    SceneObject& body = copy.Object().Get<PathRenderer>().Holder();
-    body.SetParent(holder);
-    body.SetLocalPosition({});
-    body.SetLocalRotation({});
+    return copy;
 }
 
 void MultiPathCreatorFromUI::OnDrawFinished(const MultiUILinePath& /*strokes*/) {
     if (pathCreators.empty()) return;
     DropNotConnectedPathBodies();
-    Brendix::Draw::HangOnPivot(*holder, pathCreators.front()->Path().Point(0), *parentPivot);
+    AttachPivot(*pathCreators.front());
     if (removePathCreatorsAfterGeneration) StartRoutine(DestroyAllPathCreators());
 }
 
@@ -88,6 +95,10 @@ void MultiPathCreatorFromUI::DropNotConnectedPathBodies() const {
         body.Get<RigidBody>().SetKinematic(false);
         if (destroyNotConnectedHolders) body.DestroyAfter(holderDestroyDuration);
     }
+}
+
+void MultiPathCreatorFromUI::AttachPivot(PathCreator& first) const {
+    Brendix::Draw::HangOnPivot(*holder, first.Path().Point(0), *parentPivot);
 }
 
 Routine MultiPathCreatorFromUI::DestroyAllPathCreators() {

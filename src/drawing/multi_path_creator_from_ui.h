@@ -27,11 +27,13 @@ protected:
 
 private:
     void OnNewPathDrawn(const std::vector<Vec2>& stroke);
+    PathCreator& CreateNewPathCreator(const std::vector<Vec2>& stroke);
     void OnDrawFinished(const MultiUILinePath& strokes);
 
     /// For each path, whether a chain of touching paths leads to it from the first.
     std::vector<bool> FindConnectedPaths() const;
     void DropNotConnectedPathBodies() const;
+    void AttachPivot(PathCreator& first) const;
     Routine DestroyAllPathCreators();
 
     std::vector<Ref<PathCreator>> pathCreators;

@@ -16,11 +16,16 @@ Vec3 SplineAttacher::CalcSplineAttachPos(const Spline& spline) const {
 }
 
 void SplineAttacher::Attach(Spline& spline) {
-    const Vec3 position = attachPivotRef->Position();
-    const Quat rotation = attachPivotRef->Rotation();
-    attachParent->SetPose(CalcSplineAttachPos(spline), {});
-    spline.Object().SetParent(attachParent);
-    attachParent->SetPose(position, rotation);
+    AttachSplineToPivot(*attachParent, *attachPivotRef, spline);
+}
+
+void SplineAttacher::AttachSplineToPivot(SceneObject& parent, const SceneObject& pivotRef,
+                                         Spline& spline) const {
+    const Vec3 position = pivotRef.Position();
+    const Quat rotation = pivotRef.Rotation();
+    parent.SetPose(CalcSplineAttachPos(spline), {});
+    spline.Object().SetParent(parent);
+    parent.SetPose(position, rotation);
 
     spline.RebuildImmediate();
     OnAttached.Raise(spline);

@@ -24,6 +24,7 @@ protected:
 
 private:
     void Attach(Spline& spline);
+    void AttachSplineToPivot(SceneObject& parent, const SceneObject& pivotRef, Spline& spline) const;
 };
 
 }  // namespace Brendix::Draw

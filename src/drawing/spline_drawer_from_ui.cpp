@@ -29,10 +29,14 @@ Spline& SplineDrawerFromUI::CreateNewSpline(std::vector<Vec3> points) const {
 }
 
 void SplineDrawerFromUI::DestroySpline(SceneObject& spline) const {
-    if (!animate) {
+    if (animate) {
+        AnimateDestroy(spline);
+    } else {
         spline.Destroy();
-        return;
     }
+}
+
+void SplineDrawerFromUI::AnimateDestroy(SceneObject& spline) const {
     Tweens::Scale(spline, Vec3(0), animDuration).SetEase(animEase).OnComplete(spline, [&spline] {
         spline.Destroy();
     });

@@ -36,6 +36,7 @@ protected:
 private:
     void OnEndDrawing(const std::vector<Vec2>& stroke);
     void DestroySpline(SceneObject& spline) const;
+    void AnimateDestroy(SceneObject& spline) const;
     void AnimateCreate(SceneObject& spline) const;
 
     Ref<Spline> lastSpline;

@@ -11,21 +11,21 @@ void UIMultiPathDrawer::OnPointerDown(const PointerEvent& event) {
 }
 
 void UIMultiPathDrawer::OnDrag(const PointerEvent& event) {
-    if (drawing) Draw(event.position);
+    if (_drawing) Draw(event.position);
 }
 
 void UIMultiPathDrawer::OnPointerUp(const PointerEvent& /*event*/) {
-    if (drawing) FinishDrawing();
+    if (_drawing) FinishDrawing();
 }
 
 void UIMultiPathDrawer::OnPointerExit(const PointerEvent& /*event*/) {
-    if (drawing) FinishDrawing();
+    if (_drawing) FinishDrawing();
 }
 
 void UIMultiPathDrawer::StartDrawing() {
     currentLine = GenerateNewLineRenderer();
     strokes.All.emplace_back();
-    drawing = true;
+    _drawing = true;
     OnDrawBegan.Raise();
 }
 
@@ -47,15 +47,15 @@ void UIMultiPathDrawer::Draw(Vec2 screenPosition) {
         FinishDrawing();
         OnPathCompleted.Raise(MultiPath());
     }
-    if (TotalPathLength() >= minLength && !minLengthReached) {
-        minLengthReached = true;
+    if (TotalPathLength() >= minLength && !_minLengthReached) {
+        _minLengthReached = true;
         OnMinLengthReached.Raise();
     }
     OnDrawing.Raise(point);
 }
 
 void UIMultiPathDrawer::FinishDrawing() {
-    drawing = false;
+    _drawing = false;
     const std::vector<Vec2> stroke = strokes.All.back().Path;
     if (std::ssize(stroke) < minLineRendererPoints) {
         currentLine->Object().Destroy();

@@ -33,7 +33,7 @@ public:
 
     MultiUILinePath MultiPath() const { return strokes; }
     float TotalPathLength() const { return InkUsed(); }
-    bool MinLengthReached() const { return minLengthReached; }
+    bool MinLengthReached() const { return _minLengthReached; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -51,6 +51,6 @@ private:
 
     MultiUILinePath strokes;
     Ref<UiLine> currentLine;
-    bool drawing = false;
-    bool minLengthReached = false;
+    bool _drawing = false;
+    bool _minLengthReached = false;
 };

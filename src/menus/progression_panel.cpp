@@ -7,6 +7,8 @@ void ProgressionPanel::OnFirstFrame() {
 }
 
 void ProgressionPanel::OnFrame() {
+    // While time stands still no tween ends, and a new one each frame would pile up.
+    if (Time::Delta() == 0) return;
     progressBar->SetProgress(
         Lerp(progressBar->Progress(), progressionRatio.Value(), Time::Delta() * fillSpeed));
 }

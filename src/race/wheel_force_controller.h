@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/cooldown.h"
 #include "engine/physics/contact_listener.h"
 #include "race/rail_friction_recognizer.h"
 
@@ -14,5 +15,5 @@ public:
     void OnCollidedWithGround(const Collision& collision);
 
 private:
-    double lastContactTime = 0;
+    Cooldown lastContactTime;
 };

@@ -1,8 +1,9 @@
 #include "audio/audio_mrg.h"
-
 #include "audio/button_sound.h"
 #include "engine/sound/audio_listener.h"
+#include "engine/system/haptics.h"
 #include "engine/system/preferences.h"
+#include "sdk/desktop_sdks.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
 
@@ -117,6 +118,17 @@ TEST_F(AudioMrgTest, AButtonClicksAloudAndNeedsAManager) {
     const AudioMrg& manager = AddManager();
     button.OnClick.Raise();
     EXPECT_TRUE(manager.IsPlaying("click_btn"));
+}
+
+TEST_F(AudioMrgTest, ThePhoneVibratesThroughTheChannelWhileItsSwitchIsOn) {
+    InstallDesktopSdks({}, {});
+    Haptics::SetMotor([this](float, float) { heard.emplace_back("buzz"); });
+    const AudioMrg& manager = AddManager();
+    for (const bool on : {false, true}) {
+        AudioMrg::ToggleVibrate(on);
+        manager.PhoneShock();
+        EXPECT_EQ(heard.size(), on ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -76,4 +76,26 @@ TEST_F(ObjectOperationsTest, ARendererHandsOutPrivateCopiesAndKnowsWhoSeesIt) {
     }
 }
 
+TEST_F(ObjectOperationsTest, PosesAreInTheWorldAndComponentsAreThoseOfTheObjectAlone) {
+    using namespace SceneObjectExtensions;
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetPose({5, 0, 0}, Euler(0, 90, 0));
+    SetLocalScale(parent, Vec3(2));
+    SceneObject& child = parent.AddChild("Child", kForward);
+    EXPECT_THAT(GetPosition(child), IsNear(Vec3(7, 0, 0)));
+    EXPECT_THAT(GetLocalScale(child), IsNear(Vec3(1)));
+    EXPECT_THAT(GetLossyScale(child), IsNear(Vec3(2)));
+    SetRotation(child, Euler(0, 180, 0));
+    EXPECT_THAT(GetRotation(child) * kForward, IsNear(-kForward));
+
+    const auto mesh = std::make_shared<Mesh>();
+    const MeshRenderer& renderer = AddMesh(child, nullptr);
+    SetMesh(child, mesh);
+    const MeshCollider& collider = GetOrAddMeshCollider(child);
+    EXPECT_EQ(GetMesh(child), mesh);
+    EXPECT_EQ(GetRenderer(child).Get(), &renderer);
+    EXPECT_EQ(GetCollider(child).Get(), &collider);
+    EXPECT_FALSE(GetMeshRenderer(parent) || GetMeshFilter(parent) || GetMeshCollider(parent));
+}
+
 }  // namespace

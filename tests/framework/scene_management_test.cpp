@@ -48,4 +48,18 @@ TEST_F(SceneManagementTest, ASecondOneRemovesItself) {
     EXPECT_EQ(SceneManagement::singleton, sets);
 }
 
+TEST_F(SceneManagementTest, ASceneMadeActiveByHandStaysSoAndReceivesTheObjects) {
+    sets->lastLoadedSceneIsActive = true;
+    sets->LoadScenes({"Town"});
+    Step(3);
+    sets->objectsToMoveToActiveScene = {SceneObject::Create("Traveller")};
+    sets->SetActiveSceneManually(*Scenes::Find("Old"));
+    sets->LoadScenes({"Field"});
+    Step(3);
+
+    EXPECT_EQ(Scenes::Active().Name(), "Old");
+    EXPECT_EQ(Scenes::FindNamed("Traveller")->OwnScene().Name(), "Old");
+    EXPECT_EQ(CountLogged("Active scene changed. Previour scene: Town"), 1);
+}
+
 }  // namespace

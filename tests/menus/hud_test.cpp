@@ -1,5 +1,6 @@
 #include "engine/sound/audio_listener.h"
 #include "engine/system/preferences.h"
+#include "engine/tween/tweens.h"
 #include "menus/level_number_text.h"
 #include "menus/level_zoning.h"
 #include "menus/progression_panel.h"
@@ -105,6 +106,12 @@ TEST_F(HudTest, CaptionsShowTheLevelAndTheBarFollowsTheRace) {
     EXPECT_THAT(panel.progressBar->Progress(), testing::AllOf(testing::Gt(0), testing::Lt(0.5f)));
     Run(2);
     EXPECT_NEAR(panel.progressBar->Progress(), 0.6f, 0.001f);
+
+    Time::SetScale(0);
+    const int tweensAtPause = Tweens::LiveCount();
+    Step(30);
+    EXPECT_EQ(Tweens::LiveCount(), tweensAtPause);
+    Time::SetScale(1);
 
     panel.SetEnabled(false);
     panel.progressBar->ResetProgress();

@@ -2,6 +2,7 @@
 #include "monetization/pelmo_ab_listener.h"
 #include "monetization/pelmo_ads_integration.h"
 #include "monetization/pelmo_events_integration.h"
+#include "monetization/pelmo_integration.h"
 #include "monetization/pelmo_rewarded_ad_requester.h"
 #include "monetization/pelmo_settings_menu.h"
 
@@ -107,6 +108,18 @@ TEST_F(PublisherAdaptersTest, TheCrossPromotionReturnsWhenThePrivacySettingsClos
         Tap(kClose);
         EXPECT_EQ(IsShown("cross_promo"), comesBack);
     }
+}
+
+TEST_F(PublisherAdaptersTest, AdaptersOnTheIntegrationsObjectGoOnReportingAfterALoad) {
+    Launch(ChannelWith({}));
+    Spawn<PelmoIntegration>().Object().Add<PelmoEventsIntegration>([this](PelmoEventsIntegration& reporter) {
+        reporter.levelSystem = levels;
+        reporter.gameStateEvents = events;
+    });
+    levels->LoadNextLevel(false);
+    Step(2);
+    events->TriggerPlayEvent();
+    EXPECT_EQ(CountLogged("publisher: game started level=4"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "race/ai_difficulty_initializer.h"
+#include "race/ai_rail_force_controller.h"
 #include "race/ai_teleporter.h"
 #include "race/race_test.h"
 #include "race/rail_scaler.h"
@@ -53,6 +54,15 @@ TEST_F(RivalTest, EachSwitchHangsAnotherRailOnBothHubsAtFullSize) {
     }
 }
 
+TEST_F(RivalTest, ASwitchCanHopTheRivalUpAndBack) {
+    AIRailsUpdater& rails = AddRails(2);
+    auto& hopper = Spawn<AIRailForceController>();
+    hopper.body = wheel.Get<RigidBody>();
+    rails.OnRailsUpdated.Add(hopper, &AIRailForceController::AddUpForce);
+    rails.AttachRails();
+    EXPECT_THAT(hopper.body->Velocity(), IsNear(Vec3(0, 5, -1)));
+}
+
 TEST_F(RivalTest, APoolOfOneShowsItAndAnEmptyOneIsAnError) {
     AIRailsUpdater& rails = AddRails(1);
     rails.AttachRails();
@@ -86,7 +96,8 @@ TEST_F(RivalTest, TheLevelSetsTheMotorAndThePaceOfTheSwitches) {
         EXPECT_NEAR(setup.aiRailsController->maxUpdatePeriod, maxPeriod, 0.01);
 
         std::vector<double> times;
-        rails.OnRailsUpdated.Add(*this, [&times, start = Time::Now()] { times.push_back(Time::Now() - start); });
+        rails.OnRailsUpdated.Add(*this,
+                                 [&times, start = Time::Now()] { times.push_back(Time::Now() - start); });
         ASSERT_TRUE(RunUntil([&] { return times.size() == 6; }, 60));
         EXPECT_NEAR(std::exchange(times[0], 0), 0.3, 0.02);  // The first rails do not restart the timer.
         for (std::size_t i = 1; i < times.size(); ++i) {

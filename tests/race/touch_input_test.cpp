@@ -1,3 +1,6 @@
+#include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "race/input_data_listener.h"
 #include "race/input_provider.h"
 #include "support/engine_test.h"
@@ -51,6 +54,20 @@ TEST_F(TouchInputTest, ATapWithinOneFrameIsHeardInOrderAheadOfTheFlags) {
         EXPECT_TRUE(data.Tapped && data.Released && !data.Holding);
         EXPECT_THAT(heard, ElementsAre("tapped", "released"));
     }
+}
+
+TEST_F(TouchInputTest, TheOnScreenStickGivesItsLeanForAsLongAsItIsHeld) {
+    Image& base = AddUi<Image>(Spawn<Canvas>(), "Stick", UiLayout::Centered({400, 400}));
+    auto& provider = Spawn<InputProviderNormalJoystick>();
+    provider.joystick = base.Object().Add<Joystick>();
+    provider.playerInputData = CreateAsset<PlayerInputData>();
+
+    Input::QueuePress(Screen::Size() / 2.0f);
+    Step();
+    Drag({100, -40});
+    Step(3);
+    const PlayerInputData& held = *provider.playerInputData;
+    EXPECT_THAT(Vec2(held.Horizontal, held.Vertical), IsNear(Vec2(0.5f, -0.2f)));
 }
 
 }  // namespace

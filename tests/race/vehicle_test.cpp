@@ -51,6 +51,17 @@ TEST_F(VehicleTest, LimitsAndLaneHoldEvenWithoutThePush) {
     EXPECT_THAT(wheel.AngularVelocity(), IsNear(Vec3(15, 0, 0)));
 }
 
+TEST_F(VehicleTest, TheWheelTurnsOnlyOnceItsMotorIsSwitchedOn) {
+    wheel.Object().Add<SphereCollider>();
+    vehicle->wheelHinge = wheel.Object().Add<HingeJoint>();
+    vehicle->wheelHinge->motor = {.targetVelocity = Degrees(8), .force = 35};
+    for (const bool on : {false, true}) {
+        vehicle->ToggleWheelMotor(on);
+        Run(0.5f);
+        EXPECT_NEAR(wheel.AngularVelocity().x, on ? 8 : 0, 0.1);
+    }
+}
+
 TEST_F(VehicleTest, ANewBoostReplacesTheRunningOne) {
     Record(vehicle->OnBoostStarted, "started");
     Record(vehicle->OnBoostEnded, "ended");
@@ -135,7 +146,8 @@ protected:
         SceneObject& parent = SceneObject::Create("Drawing");
         std::vector<Ref<Collider>> colliders;
         colliders.reserve(points.size());
-        for (const Vec3 point : points) colliders.emplace_back(parent.AddChild("", point).Add<SphereCollider>());
+        for (const Vec3 point : points)
+            colliders.emplace_back(parent.AddChild("", point).Add<SphereCollider>());
         hopper.body->SetVelocity({});
         hopper.OnCollidersCreated({parent, colliders});
         return *colliders.back();
@@ -163,6 +175,19 @@ TEST_F(HopTest, TheLowestColliderInTheLaneSetsTheHopAndTheDelay) {
         EXPECT_FALSE(collider.Enabled());
         ASSERT_TRUE(RunUntil([&] { return collider.Enabled(); }));
         EXPECT_NEAR(Time::Now() - drawnAt, delay, 0.02);
+    }
+}
+
+TEST_F(HopTest, TheFinderListsTheGroundBelowAndKeepsItsLastHitsOverNothing) {
+    const RailFinder& finder = *hopper.railFinder;
+    AddGround({0, -4, 0});
+    AddGround({0, -9, 0}).SetLayer(0);
+    for (const int hitCount : {2, 0}) {
+        Step(3);
+        EXPECT_EQ(finder.RaycastHitCount(), hitCount);
+        EXPECT_NEAR(finder.FirstHit().point.y, 5, 1e-3);
+        EXPECT_NEAR(finder.LastHit().point.y, -4, 1e-3);
+        finder.rayPos->SetPosition({50, 6, 0});
     }
 }
 
