@@ -101,8 +101,8 @@ TEST_F(ExtrusionTest, SectionsAndTheColliderMoveWithTheObject) {
         mesh.targetMeshFilter = mesh.Object().Get<MeshFilter>();
         mesh.updateCollider = true;
     });
-    solid.AddExtrusionFromLast(ComposeMatrix({12, 1, 0}));
     solid.AddExtrusionFromLast(ComposeMatrix({12, 1, 2}));
+    solid.AddExtrusionFromFirst(ComposeMatrix({12, 1, 0}));
     solid.Object().SetPosition({20, 0, 0});
 
     EXPECT_THAT(solid.Extrusions()[0].Position(), IsNear(Vec3(22, 1, 0)));

@@ -116,6 +116,17 @@ TEST_F(SceneLoaderTest, AMissingAddressIsNamedAndTheLoadStillEnds) {
     EXPECT_EQ(LoadOperation::HeldCount(), 1);
 }
 
+TEST_F(SceneLoaderTest, AForgottenSceneHoldsNoLoadAndItsUnloadStillEnds) {
+    BuildGame(Loader::Address);
+    Start();
+    levels->sceneLoader->ClearRuntimeData();
+    EXPECT_EQ(LoadOperation::HeldCount(), 0);
+
+    levels->sceneLoader->UnloadSceneAsync("Main", [this] { heard.emplace_back("done"); });
+    ExpectError("was not loaded by address");
+    EXPECT_THAT(heard, ElementsAre("Main", "done"));
+}
+
 TEST_F(SceneLoaderTest, OperationsOfTheBuildListEndWithOrWithoutACompletion) {
     BuildGame();
     CoreSceneManager::sceneLoadingEvent().Add(*this,

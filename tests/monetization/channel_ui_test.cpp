@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/system/application.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_3d.h"
 #include "monetization/ads_test.h"
 #include "monetization/channel_tweaks.h"
 #include "monetization/exit_detector.h"
@@ -44,12 +45,17 @@ TEST_F(ChannelTweaksTest, EachChannelKeepsItsOwnElements) {
         Label& next = AddUi<Label>(canvas, "Next");
         next.text = "Next";
         next.Object().Add<Channel4399Setting>();
+        RichLabel& richNext = AddUi<RichLabel>(canvas, "Rich next");
+        richNext.text = "Next";
+        richNext.Object().Add<Channel4399Setting>();
+        Text3D& sign = Spawn<Text3D>([](Text3D& text) { text.text = "Next"; });
+        sign.Object().Add<Channel4399Setting>();
         AddButton(canvas, "More", 0).Object().Add<MoreGameBtn>();
         Step();
 
         EXPECT_EQ(TextOf(qq), expected.qqText);
         EXPECT_EQ(TextOf(email), expected.emailText);
-        EXPECT_EQ(next.text, expected.buttonText);
+        EXPECT_THAT((std::array{next.text, richNext.text, sign.text}), testing::Each(expected.buttonText));
         Click(Screen::Size() / 2.0f);
         Step();
         EXPECT_EQ(IsShown("更多游戏 More games"), expected.channel == "oppo");
