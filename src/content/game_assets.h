@@ -10,6 +10,7 @@
 #include "framework/game_state_events.h"
 #include "framework/level_system.h"
 #include "menus/coin_system.h"
+#include "props/softy_joint.h"
 #include "race/ai_power_config_data.h"
 #include "track/parkour_generation_config_data.h"
 
@@ -22,6 +23,8 @@ struct GameAssets {
     Brendix::Solvane::GameConfigData gameConfig;
     Brendix::Solvane::AIPowerConfigData rivalPower;
     Brendix::ParkourGeneration::ParkourGenerationConfigData trackConfig;
+
+    Brendix::Softy::SoftyJointConfig brickJoints;
 
     Brendix::Economics::CoinSystem wallet;
     Brendix::Sounds::SoundSystem sound;

@@ -5,17 +5,18 @@
 namespace Layer {
 namespace {
 
-void MeetOnly(int layer, int partner) {
+void MeetOnly(int layer, LayerMask partners) {
     for (int other = 0; other < LayerMask::kLayerCount; ++other) {
-        Physics::SetLayersCollide(layer, other, other == partner);
+        Physics::SetLayersCollide(layer, other, partners.Contains(other));
     }
 }
 
 }  // namespace
 
 void SetUpCollisions() {
-    MeetOnly(kSensor, kHull);
-    MeetOnly(kLava, kRail);
+    MeetOnly(kSensor, {kHull});
+    MeetOnly(kLava, {kRail});
+    MeetOnly(kVehicleSensor, {kHull, kRail});
     Physics::SetLayersCollide(kRail, kRail, false);
     Physics::SetLayersCollide(kRail, kHull, false);
 }

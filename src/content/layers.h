@@ -5,7 +5,7 @@ namespace Layer {
 inline constexpr int kDefault = 0;
 /// Whatever counts as ground: rays look for it, and the rival and the boosters are put down on it.
 inline constexpr int kPlatform = 1;
-/// Solid, but nothing to stand on: tunnel roofs, trapdoors, spinners.
+/// Solid, but nothing to stand on: tunnel roofs, trapdoors.
 inline constexpr int kObstacle = 2;
 /// A vehicle's one body collider. Triggers that are to act once a vehicle listen for it.
 inline constexpr int kHull = 3;
@@ -15,8 +15,10 @@ inline constexpr int kRail = 4;
 inline constexpr int kSensor = 5;
 /// Triggers that only rails set off.
 inline constexpr int kLava = 6;
-/// Loose things that vehicles push about: balls, rope, the bricks of a soft wall.
-inline constexpr int kDebris = 7;
+/// Triggers that any part of a vehicle sets off.
+inline constexpr int kVehicleSensor = 7;
+/// Loose things that vehicles push about: balls, ropes, spinners, the bricks of a soft wall.
+inline constexpr int kDebris = 8;
 
 /// Tells the physics which layers never meet.
 void SetUpCollisions();

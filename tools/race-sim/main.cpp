@@ -23,7 +23,8 @@ public:
     Photographer(std::optional<std::filesystem::path> folder, int level)
         : folder(std::move(folder)), level(level) {}
 
-    void Start() { nextShotTime = Time::RealNow(); }
+    /// The first picture waits for the transition to clear.
+    void Start() { nextShotTime = Time::RealNow() + 0.7; }
     void Stop() { nextShotTime.reset(); }
 
     void AfterFrame() {

@@ -59,13 +59,18 @@ Animator& AddBouncerModel(SceneObject& parent) {
     return animator;
 }
 
+void AddGallowsModel(SceneObject& parent, float height) {
+    constexpr float kPostX = 0.1f - kLaneWidth / 2;
+    MeshBuilder mesh;
+    mesh.Paint(kWood).Box({kPostX, height / 2 + 0.1f, 0}, {0.2f, height + 0.2f, 0.2f});
+    AddProp(parent, "Gallows", {}, mesh.Box({0.1f + kPostX / 2, height, 0}, {0.2f - kPostX, 0.15f, 0.15f}));
+}
+
 SceneObject& AddHopperModel(SceneObject& parent, float length, float height) {
     constexpr float kWidth = 1.3f;
-    constexpr float kPostX = 0.1f - kLaneWidth / 2;
+    AddGallowsModel(parent, height + 0.1f);
 
     MeshBuilder mesh;
-    mesh.Paint(kWood).Box({kPostX, height / 2 + 0.2f, 0}, {0.2f, height + 0.4f, 0.2f});
-    mesh.Box({(kPostX - kWidth / 2) / 2, height + 0.2f, 0}, {-kPostX - kWidth / 2, 0.16f, 0.16f});
     mesh.Paint(kWood.Shaded(1.15f));
     for (const float side : {-0.5f, 0.5f}) {
         mesh.Box({kWidth * side, height + 0.2f, 0}, {0.1f, 0.4f, length});

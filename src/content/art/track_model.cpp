@@ -42,6 +42,16 @@ void AddDeck(MeshBuilder& mesh, const Stretch& stretch) {
     AddFlank(mesh.Paint(kWhite), stretch, stretch.from + kDown * kDeck, stretch.to + kDown * kDeck);
 }
 
+/// A band across the lane, from `start` along `depth`.
+void AddHazardStripes(MeshBuilder& mesh, Vec3 start, Vec3 depth, float width) {
+    constexpr int kStripes = 7;
+    for (int i = 0; i < kStripes; ++i) {
+        const Vec3 from = start + kRight * (width * ((i + 0.5f) / kStripes - 0.5f));
+        AddTop(mesh.Paint(i % 2 == 0 ? kGold : kCharcoal), from, from + depth,
+               kRight * (width / kStripes / 2));
+    }
+}
+
 /// A sheet that lies on the road and hangs a little over its near edge.
 MeshBuilder Coat(const Stretch& floor, float thickness) {
     const Vec3 side = kSide + kRight * 0.03f;
@@ -102,26 +112,23 @@ void AddRidgeModel(SceneObject& parent, Vec3 base, float height) {
     AddModel(parent, "Ridge", mesh, Assets().obstacle);
 }
 
-// Glass, and open towards the camera, so that the vehicle inside and the lane beyond stay in view.
-void AddTunnelModel(SceneObject& parent, const Stretch& floor, float height, float top) {
-    constexpr float kBar = 0.2f;
-    const float length = floor.Length();
+// Open towards the camera, which looks in under the roof.
+void AddTunnelModel(SceneObject& parent, const Stretch& floor, float height) {
+    constexpr float kRoof = 1.5f;
+    constexpr float kPost = 0.16f;
 
-    MeshBuilder frame;
-    for (const float x : {-kSide.x + kBar / 2, kSide.x - kBar / 2}) {
-        frame.Box(floor.Middle() + Vec3(x, height + kBar / 2, 0), {kBar, kBar, length});
-        for (const Vec3 end : {floor.from, floor.to})
-            frame.Box(end + Vec3(x, top / 2, 0), {kBar * 1.1f, top, kBar});
+    MeshBuilder roof;
+    roof.BevelledBox(floor.Middle() + kUp * (height + kRoof / 2), {kLaneWidth, kRoof, floor.Length()}, 0.14f);
+    AddModel(parent, "Tunnel roof", roof, Assets().obstacle).Get<MeshRenderer>().castsShadows = true;
+
+    MeshBuilder trim;
+    for (const float x : {kPost - kSide.x, kSide.x - kPost}) {
+        for (const Vec3 foot : {floor.from + kForward * 0.3f, floor.to - kForward * 0.3f}) {
+            trim.Box(foot + Vec3(x, height / 2, 0), {kPost, height, kPost});
+        }
     }
-    for (const Vec3 end : {floor.from, floor.to})
-        frame.Box(end + kUp * (height + 0.25f), {kLaneWidth - kBar, 0.5f, kBar * 0.9f});
-    AddModel(parent, "Tunnel frame", frame, Assets().obstacle).Get<MeshRenderer>().castsShadows = true;
-
-    MeshBuilder glass;
-    AddFront(glass.Paint(kWhite.WithAlpha(0.42f)), floor.from + kUp * top, floor.from.y + height);
-    AddTop(glass, floor.from + kUp * height, floor.to + kUp * height);
-    AddModel(parent, "Tunnel glass", glass,
-             Material::Create(Shader::Lit(), Blend::Transparent, Rgb(0x9fdcff)));
+    AddHazardStripes(trim, floor.from + Vec3(0, height + 0.14f, -0.01f), kUp * 0.4f, kLaneWidth - 0.28f);
+    AddModel(parent, "Tunnel trim", trim);
 }
 
 void AddBridgeModel(SceneObject& parent, const Stretch& gap) {
@@ -136,13 +143,8 @@ void AddBridgeModel(SceneObject& parent, const Stretch& gap) {
 }
 
 void AddWarningModel(SceneObject& parent, Vec3 edge) {
-    constexpr int kStripes = 7;
-    constexpr float kWidth = kLaneWidth / kStripes;
     MeshBuilder mesh;
-    for (int i = 0; i < kStripes; ++i) {
-        const Vec3 end = edge + Vec3((i + 0.5f) * kWidth - kSide.x, 0.015f, 0);
-        AddTop(mesh.Paint(i % 2 == 0 ? kGold : kCharcoal), end - kForward * 0.6f, end, kRight * (kWidth / 2));
-    }
+    AddHazardStripes(mesh, edge + Vec3(0, 0.015f, -0.6f), kForward * 0.6f, kLaneWidth);
     AddModel(parent, "Warning", mesh);
 }
 

@@ -13,8 +13,8 @@ void AddRoadModel(SceneObject& parent, std::span<const Stretch> ground);
 void AddWallModel(SceneObject& parent, const Stretch& base, float height);
 /// A ridge across the lane, twice as long as it is high.
 void AddRidgeModel(SceneObject& parent, Vec3 base, float height);
-/// A glass block from `height` up to `top` above `floor`, on posts.
-void AddTunnelModel(SceneObject& parent, const Stretch& floor, float height, float top);
+/// A roof on posts, `height` above `floor`.
+void AddTunnelModel(SceneObject& parent, const Stretch& floor, float height);
 /// Planks over a gap.
 void AddBridgeModel(SceneObject& parent, const Stretch& gap);
 /// Warning stripes on the road, up to the edge of a gap.

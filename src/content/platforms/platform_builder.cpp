@@ -5,6 +5,7 @@
 #include "content/platforms/ground.h"
 #include "content/platforms/pickups.h"
 #include "content/platforms/surfaces.h"
+#include "content/platforms/toys.h"
 #include "track/platform_culling.h"
 
 namespace {
@@ -73,11 +74,10 @@ PlatformBuilder& PlatformBuilder::Bumps(const BumpsSize& size) {
 }
 
 PlatformBuilder& PlatformBuilder::Tunnel(const TunnelSize& size) {
-    constexpr float kSeenTop = 3.6f;
     constexpr float kSolidTop = 12;  // No stroke and no bounce gets a vehicle onto the roof.
     Flat(size.length);
     AddRoof(root, last, size.height, kSolidTop);
-    AddTunnelModel(looks, last, size.height, kSeenTop);
+    AddTunnelModel(looks, last, size.height);
     return *this;
 }
 
@@ -130,6 +130,21 @@ PlatformBuilder& PlatformBuilder::Bouncer(Vec3 velocity) {
 
 PlatformBuilder& PlatformBuilder::BallTrap(int ballCount) {
     AddBallTrap(root, cursor, ballCount);
+    return *this;
+}
+
+PlatformBuilder& PlatformBuilder::SoftWall() {
+    AddSoftWall(root, cursor);
+    return *this;
+}
+
+PlatformBuilder& PlatformBuilder::Rope() {
+    AddHangingRope(root, cursor);
+    return *this;
+}
+
+PlatformBuilder& PlatformBuilder::Spinner() {
+    AddSpinner(root, cursor);
     return *this;
 }
 

@@ -62,6 +62,9 @@ public:
 
     PlatformBuilder& Bouncer(Vec3 velocity);
     PlatformBuilder& BallTrap(int ballCount);
+    PlatformBuilder& SoftWall();
+    PlatformBuilder& Rope();
+    PlatformBuilder& Spinner();
 
     // Coins over the last piece, in the player's lane only.
 

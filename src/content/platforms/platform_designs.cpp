@@ -7,16 +7,12 @@
 namespace {
 
 void CoinRun(PlatformBuilder& track) {
-    track.Flat(14).CoinRow(5);
+    track.Flat(9).CoinRow(4).SoftWall().Flat(6);
 }
 
 void GentleHill(PlatformBuilder& track) {
-    track.Flat(3)
-        .Slope({.length = 6, .rise = 1.2f})
-        .Flat(2)
-        .CoinRow(1)
-        .Slope({.length = 5, .rise = -1.2f})
-        .Flat(2);
+    track.Flat(3).Slope({.length = 6, .rise = 1.2f}).Flat(2).CoinRow(1).Rope();
+    track.Slope({.length = 5, .rise = -1.2f}).Flat(2);
 }
 
 void LowBumps(PlatformBuilder& track) {
@@ -46,7 +42,7 @@ void OneWall(PlatformBuilder& track) {
 }
 
 void Plateau(PlatformBuilder& track) {
-    track.Flat(5).Wall({.height = 1, .length = 5}).CoinRow(3).Flat(5);
+    track.Flat(5).Wall({.height = 1, .length = 5}).CoinRow(3).Flat(3).Spinner().Flat(3);
 }
 
 void ShortTunnel(PlatformBuilder& track) {
@@ -75,11 +71,11 @@ void SteepHill(PlatformBuilder& track) {
 }
 
 void IceRink(PlatformBuilder& track) {
-    track.Flat(3).Ice({.length = 11}).ScatteredCoins(3).Flat(3);
+    track.Flat(3).Ice({.length = 11}).ScatteredCoins(3).SoftWall().Flat(4);
 }
 
 void BallDrop(PlatformBuilder& track) {
-    track.Flat(9).BallTrap(3).Flat(8).CoinRow(2);
+    track.Flat(9).BallTrap(3).Flat(6).CoinRow(2).Spinner().Flat(3);
 }
 
 void LavaPuddle(PlatformBuilder& track) {
@@ -118,7 +114,7 @@ void Rubble(PlatformBuilder& track) {
 }
 
 void TwinPits(PlatformBuilder& track) {
-    track.Flat(4).Pit({.length = 3}).Flat(3).CoinRow(2).Pit({.length = 3}).Flat(5);
+    track.Flat(4).Pit({.length = 3}).Flat(3).CoinRow(2).Rope().Pit({.length = 3}).Flat(5);
 }
 
 void Valley(PlatformBuilder& track) {

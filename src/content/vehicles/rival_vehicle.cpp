@@ -17,7 +17,8 @@ namespace {
 /// World units between two colliders of a rail.
 constexpr float kColliderSpacing = 0.14f;
 /// Of its wheel against the player's. It never stops to think or to draw, so it can afford to be slower.
-constexpr float kPace = 0.78f;
+constexpr float kFirstPace = 0.76f;
+constexpr float kLastPace = 0.86f;
 
 void AddRail(SceneObject& pool, const RivalShape& shape, const MaterialPtr& material) {
     std::vector<Vec3> corners;
@@ -106,7 +107,7 @@ FreezeActor& AddFreeze(const Vehicle& vehicle) {
 RivalVehicle AddRivalVehicle(Scene& scene) {
     const Vehicle vehicle = AddVehicle(
         scene, {Tag::kEnemy, kRivalLane, kRivalLivery, Assets().rivalPosition, Assets().rivalProgress});
-    vehicle.hinge.motor.targetVelocity *= kPace;
+    vehicle.hinge.motor.targetVelocity *= Assets().gameConfig.LerpByLevelRatio(kFirstPace, kLastPace);
     vehicle.root.Add<AIActor>();
     vehicle.root.Add<AITeleporter>().platformLayerMask = {Layer::kPlatform};
     return {vehicle, AddDriver(vehicle), AddFreeze(vehicle)};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+namespace Ropes {
+
+/// A smooth curve through a row of numbers, which stay the caller's to rewrite.
+class CatmullRomSpline {
+public:
+    /// Throws for fewer than three values.
+    explicit CatmullRomSpline(std::span<const float> values);
+
+    /// `position` counts in values, and is held within the row.
+    float GetValue(float position) const;
+
+private:
+    static float Interpolate(float p0, float p1, float p2, float p3, float t);
+
+    std::span<const float> values;
+};
+
+}  // namespace Ropes

@@ -1,0 +1,65 @@
+#include "props/rope_renderers.h"
+
+#include "engine/render/mesh_renderer.h"
+
+namespace Ropes {
+
+void RopeRenderer::PrepareCurve() {
+    Require(rope->FragmentCount() >= 3, "a rope needs at least 3 segments to be drawn");
+    Require(splineFactor >= 1, "the spline factor must be at least 1");
+    for (auto* positions : {&_xPositions, &_yPositions, &_zPositions})
+        positions->resize(rope->FragmentCount());
+    _splineX.emplace(_xPositions);
+    _splineY.emplace(_yPositions);
+    _splineZ.emplace(_zPositions);
+}
+
+void RopeRenderer::OnLateFrame() {
+    if (!_splineZ || !rope || rope->Fragments().empty()) return;
+
+    for (std::size_t i = 0; i < _xPositions.size(); ++i) {
+        const Vec3 position = rope->Fragments().at(i)->Object().DrawPosition();
+        _xPositions[i] = position.x;
+        _yPositions[i] = position.y;
+        _zPositions[i] = position.z;
+    }
+
+    std::vector<Vec3> points(PointCount());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const float along = static_cast<float>(k) / static_cast<float>(splineFactor);
+        points[k] = {_splineX->GetValue(along), _splineY->GetValue(along), _splineZ->GetValue(along)};
+    }
+    Show(std::move(points));
+}
+
+void RopeLineRenderer::OnCreate() {
+    if (!rope) return;
+    line = Object().Get<LineRenderer>();
+    PrepareCurve();
+    line->useWorldSpace = true;
+    line->positions.resize(PointCount());
+}
+
+void RopeMeshRenderer::OnCreate() {
+    Require(meshSourceToExtrude, "there is no mesh to sweep along the rope");
+    _extrudedMeshBuilder.emplace(*meshSourceToExtrude, Object().Get<MeshFilter>().OwnMesh());
+    PrepareCurve();
+}
+
+// Each section takes its up from the one before. With the world's up, a rope that hangs straight down would
+// twist about itself at every tremor.
+void RopeMeshRenderer::Show(std::vector<Vec3> points) {
+    const Mat4 toLocal = Object().WorldToLocal();
+    std::vector<Mat4> sections;
+    sections.reserve(points.size());
+
+    Quat rotation;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const std::size_t to = std::max<std::size_t>(k, 1);
+        rotation = LookRotation(points[to] - points[to - 1], rotation * kUp);
+        sections.push_back(toLocal * ComposeMatrix(points[k], rotation));
+    }
+    _extrudedMeshBuilder->UpdateExtrusions(std::move(sections));
+}
+
+}  // namespace Ropes

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "drawing/extruded_mesh_builder.h"
+#include "engine/render/line_renderer.h"
+#include "props/catmull_rom_spline.h"
+#include "props/rope.h"
+
+namespace Ropes {
+
+/// Shows a rope, late in each frame, as a smooth curve through its segments.
+class RopeRenderer : public Component {
+public:
+    Ref<Rope> rope;        ///< Of at least three segments.
+    int splineFactor = 4;  ///< Points of the curve from one segment to the next.
+
+protected:
+    /// Nothing is shown until this has succeeded.
+    void PrepareCurve();
+    int PointCount() const { return splineFactor * (rope->FragmentCount() - 1) + 1; }
+    /// The points are in the world.
+    virtual void Show(std::vector<Vec3> points) = 0;
+
+    void OnLateFrame() override;
+
+private:
+    std::vector<float> _xPositions, _yPositions, _zPositions;
+    std::optional<CatmullRomSpline> _splineX, _splineY, _splineZ;
+};
+
+/// Uses the line renderer on its object.
+class RopeLineRenderer final : public RopeRenderer {
+protected:
+    void OnCreate() override;
+    void Show(std::vector<Vec3> points) override { line->positions = std::move(points); }
+
+private:
+    Ref<LineRenderer> line;
+};
+
+/// Sweeps a profile along the curve, into the mesh filter on its object.
+class RopeMeshRenderer final : public RopeRenderer {
+public:
+    MeshPtr meshSourceToExtrude;
+
+protected:
+    void OnCreate() override;
+    void Show(std::vector<Vec3> points) override;
+
+private:
+    std::optional<MeshOperations::ExtrudedMeshBuilder> _extrudedMeshBuilder;
+};
+
+}  // namespace Ropes
