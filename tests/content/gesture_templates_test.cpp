@@ -76,9 +76,10 @@ TEST_F(GestureTemplatesTest, ShapesThatReachOutGripAndRoundOnesSlipHoweverTheyAr
         {"cross", {{-0.68f, 0}, {0.68f, 0}, {0, 0}, {0, 0.68f}, {0, -0.68f}}, true},
         {"small circle", Arc(0.2f, 360), false},
         {"circle", Arc(0.54f, 360), false},
-        {"spoked ring", SpokedRing(0.4f), false},
+        {"spoked ring", SpokedRing(0.45f), false},
         {"spiral", Curve(900, [](float angle) { return angle / 3000 * OnCircle(angle); }), false},
-        {"scribble", Curve(1080, [](float a) { return 0.14f * OnCircle(a) + 0.1f * OnCircle(a / 3.7f); }), false},
+        {"scribble", Curve(1080, [](float a) { return 0.14f * OnCircle(a) + 0.1f * OnCircle(a / 3.7f); }),
+         false},
     };
     Random random(1);
     for (const auto& [name, shape, grips] : cases) {

@@ -9,6 +9,6 @@ void RegisterGestureTemplates() {
 }
 
 std::vector<AssetReference> GestureTemplates() {
-    return {AssetReference("gestures/prongs_30.xml"), AssetReference("gestures/prongs_60.xml"),
-            AssetReference("gestures/prongs_120.xml"), AssetReference("gestures/prongs_150.xml")};
+    return {AssetReference("gestures/prongs_32.xml"), AssetReference("gestures/prongs_58.xml"),
+            AssetReference("gestures/prongs_122.xml"), AssetReference("gestures/prongs_148.xml")};
 }
