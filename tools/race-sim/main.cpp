@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kSecondsBetweenShots = 2;
 /// Long enough for either result panel to have opened and settled.
-constexpr float kPanelSeconds = 4;
+constexpr float kPanelSeconds = 3.3f;
 
 /// Saves the pictures of one level, if they are asked for.
 class Photographer {

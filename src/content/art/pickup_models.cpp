@@ -59,16 +59,20 @@ Animator& AddBouncerModel(SceneObject& parent) {
     return animator;
 }
 
-void AddGallowsModel(SceneObject& parent, float height) {
-    constexpr float kPostX = 0.1f - kLaneWidth / 2;
+void AddGantryModel(SceneObject& parent, float height) {
+    constexpr float kPostX = kLaneWidth / 2 - 0.1f;
     MeshBuilder mesh;
-    mesh.Paint(kWood).Box({kPostX, height / 2 + 0.1f, 0}, {0.2f, height + 0.2f, 0.2f});
-    AddProp(parent, "Gallows", {}, mesh.Box({0.1f + kPostX / 2, height, 0}, {0.2f - kPostX, 0.15f, 0.15f}));
+    mesh.Paint(kWhite).Cylinder({-kPostX, height, 0}, {kPostX, height, 0}, 0.08f, 5);
+    for (const float x : {-kPostX, kPostX}) {
+        mesh.Paint(kWhite).Cylinder({x, 0, 0}, {x, height, 0}, 0.08f, 5);
+        mesh.Paint(Rgb(0x35b6ff)).Ball({x, height, 0}, 0.2f, 6);
+    }
+    AddProp(parent, "Gantry", {}, mesh);
 }
 
 SceneObject& AddHopperModel(SceneObject& parent, float length, float height) {
     constexpr float kWidth = 1.3f;
-    AddGallowsModel(parent, height + 0.1f);
+    AddGantryModel(parent, height + 0.1f);
 
     MeshBuilder mesh;
     mesh.Paint(kWood.Shaded(1.15f));

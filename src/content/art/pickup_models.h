@@ -9,7 +9,7 @@ void AddCoinModel(SceneObject& parent);
 void AddBoosterModel(SceneObject& parent);
 /// A spring pad on the ground. Its animator knows the trigger "Bounce".
 Animator& AddBouncerModel(SceneObject& parent);
-/// A post at the far edge of the lane, with an arm across the lane at `height`.
-void AddGallowsModel(SceneObject& parent, float height);
-/// An open crate on a post, `length` long, whose floor is `height` above the origin. Returns that floor.
+/// A bar across the lane at `height`, on two posts.
+void AddGantryModel(SceneObject& parent, float height);
+/// An open crate on a gantry, `length` long, whose floor is `height` above the origin. Returns that floor.
 SceneObject& AddHopperModel(SceneObject& parent, float length, float height);

@@ -114,7 +114,7 @@ void AddRidgeModel(SceneObject& parent, Vec3 base, float height) {
 
 // Open towards the camera, which looks in under the roof.
 void AddTunnelModel(SceneObject& parent, const Stretch& floor, float height) {
-    constexpr float kRoof = 1.5f;
+    constexpr float kRoof = 0.95f;
     constexpr float kPost = 0.16f;
 
     MeshBuilder roof;

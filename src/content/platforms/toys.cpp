@@ -106,23 +106,23 @@ void AddSoftWall(SceneObject& parent, Vec3 ground) {
 }
 
 void AddHangingRope(SceneObject& parent, Vec3 ground) {
-    SceneObject& gallows = parent.AddChild("Hanging rope", ground);
-    AddGallowsModel(gallows, kRopeTop);
+    SceneObject& gantry = parent.AddChild("Hanging rope", ground);
+    AddGantryModel(gantry, kRopeTop);
 
-    auto& rope = gallows.AddChild("Rope", kUp * kRopeTop).Add<Ropes::Rope>();
+    auto& rope = gantry.AddChild("Rope", kUp * kRopeTop).Add<Ropes::Rope>();
     rope.fragmentTemplate = {"Rope segment", BuildRopeSegment};
     rope.fragmentCount = kRopeSegments;
     rope.interval = kDown * kSegmentLength;
     AddRopeLooks(rope);
 
-    TieToRope(gallows.AddChild("Hook", kUp * kRopeTop), rope, 0, true);
-    TieToRope(AddProp(gallows, "Knot", kUp, MeshBuilder().Paint(Rgb(0xff5252)).Ball({}, 0.3f)), rope, 1,
+    TieToRope(gantry.AddChild("Hook", kUp * kRopeTop), rope, 0, true);
+    TieToRope(AddProp(gantry, "Knot", kUp, MeshBuilder().Paint(Rgb(0xff5252)).Ball({}, 0.3f)), rope, 1,
               false);
 }
 
 void AddSpinner(SceneObject& parent, Vec3 ground) {
     SceneObject& mill = parent.AddChild("Spinner", ground);
-    AddGallowsModel(mill, kSpinnerHeight);
+    AddGantryModel(mill, kSpinnerHeight);
 
     const Vec3 crossPaddle{kPaddle.x, kPaddle.z, kPaddle.y};
     const MeshBuilder mesh =

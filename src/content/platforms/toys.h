@@ -7,7 +7,7 @@
 /// A wall of bricks across the lane that bursts when a vehicle hits it.
 void AddSoftWall(SceneObject& parent, Vec3 ground);
 
-/// A rope with a ball at its end, hanging into the lane from a gallows.
+/// A rope with a ball at its end, hanging into the lane from a gantry.
 void AddHangingRope(SceneObject& parent, Vec3 ground);
 
 /// Paddles that turn above the lane, and bat on whatever reaches up to them.

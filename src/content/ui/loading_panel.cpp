@@ -7,6 +7,7 @@ using namespace Theme;
 
 SceneObject& AddLoadingPanel(Canvas& canvas) {
     auto& sky = AddUi<RoundedPanel>(canvas, "Loading panel", UiLayout::Fill(Vec2(-4)));
+    sky.blocksRays = false;  // The pad takes a stroke from the very frame in which the track is laid.
     sky.cornerRadius = 0;
     sky.color = kBlue;
     sky.bottomColor = Rgb(0xb5e6ff);
