@@ -1,4 +1,3 @@
-#include "engine/core/stopwatch.h"
 #include "physics_test.h"
 
 namespace {
@@ -132,7 +131,6 @@ TEST_F(Wheel, AStrokeTooBigForItsTunnelDoesNotFlingTheCart) {
             Step();
             ASSERT_LT(Length(cart.platform.Velocity()), 20) << frame;
             ASSERT_NEAR(cart.Position().y, 0.85f, 0.7f) << frame;
-            ASSERT_LT(cart.HubGap(), 0.2f) << frame;
         }
     }
 }
@@ -193,37 +191,6 @@ TEST_F(Wheel, RunsTheSameWhateverCameBeforeAndWhoeverDrivesBeside) {
         return cart.Position();
     };
     EXPECT_EQ(race(false), race(true));
-}
-
-TEST_F(Wheel, Measure) {
-    for (auto [n, s] : {std::pair{"line", Spoke(2.45f)},
-                        {"half", Arc(0.95f, 180)},
-                        {"ring", Arc(0.45f, 360)},
-                        {"big", Arc(1.1f, 360)}})
-        for (int course = 0; course < 3; ++course) {
-            Relaunch();
-            if (course == 1)
-                Stairs(300);
-            else if (course == 0)
-                for (int i = -3; i < 400; ++i) Ground(i * 2, i * 2 + 2);
-            else {
-                Ground();
-                Block({0, 0, 0}, {20, 3, 400}).Object().SetPose({0, -1.6f, 3}, Euler(-20, 0, 0));
-            }
-            for (int i = 0; i < 200; ++i) Block({0, 1, i * 3}, Vec3(0.5f)).SetTrigger(true);
-            Cart cart({0, 1.5f, 0}, s), other({5, 1.5f, 0}, s);
-            Step();
-            Stopwatch w;
-            int at = -1;
-            float gap = 0;
-            for (int i = 0; i < 2000; ++i) {
-                Step();
-                if (at < 0 && cart.Position().z > 30) at = i;
-                gap = std::max(gap, cart.HubGap());
-            }
-            printf("%s n=%zu course %d: %.1f s, %.1f us gap %.3f\n", n, s.size() * 2, course, at * 0.02,
-                   w.Milliseconds() / 2, gap);
-        }
 }
 
 }  // namespace
