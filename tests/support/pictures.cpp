@@ -18,11 +18,3 @@ TexturePtr SavePicture(const std::string& name) {
 void PrintTo(const Color& color, std::ostream* out) {
     PrintTo(color.ToVec4(), out);
 }
-
-#ifdef __SANITIZE_ADDRESS__
-// The GL driver keeps a few blocks for the life of the process. Unloading it would make them look leaked,
-// so it stays loaded, and the leak check stays on for everything.
-extern "C" int dlclose(void* /*library*/) {
-    return 0;
-}
-#endif

@@ -141,3 +141,16 @@ Vec2 Window::MousePoint(int x, int y) const {
     SDL_GetWindowSize(window.get(), &points.x, &points.y);
     return Vec2(x, points.y - y) * (Screen::Size() / Vec2(glm::max(points, 1)));
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few blocks for the life of the process. Unloading it would make them look leaked,
+// so it stays loaded, and the leak check stays on for everything.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+// With a real window SDL uses D-Bus, which leaves one block behind that we have no way to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
