@@ -16,7 +16,7 @@
 namespace {
 
 /// Long enough to get over the first platform and into the second.
-constexpr double kSampleSeconds = 5;
+constexpr double kSampleSeconds = 4;
 
 /// From the kernel's own record, so that loading the libraries counts too.
 double SecondsSinceLaunch() {

@@ -73,7 +73,12 @@ void AddPeak(MeshBuilder& mesh, Random& random) {
 }
 
 constexpr Lighting Daylight(Color skyTop, Color skyHorizon) {
-    return {.skyTop = skyTop, .skyHorizon = skyHorizon, .skyHeight = 14, .fogStart = 28, .fogEnd = 100};
+    return {.skyTop = skyTop,
+            .skyHorizon = skyHorizon,
+            .skyHeight = 14,
+            .fogStart = 28,
+            .fogEnd = 100,
+            .shadowDistance = 30};
 }
 
 constexpr Environment kEnvironments[] = {

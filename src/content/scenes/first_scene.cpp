@@ -42,6 +42,10 @@ TransitionScreen& AddTransition(Scene& scene, LevelSystemLoader& loader) {
     wind.windVerticalSegments = 28;
     wind.duration = 0.5f;
 
+    const MaterialPtr sample = Material::Create(wind.customShader, Blend::Transparent);
+    sample->mainTexture = std::make_shared<Texture>(IVec2(1));
+    Graphics::WarmUp(sample, Graphics::Pass::Overlay);
+
     auto& screen = scene.AddObject("Transition").Add<TransitionScreen>();
     screen.useUnscaledDeltaTime = true;
     loader.LevelLoadingStartedEvent.Add(screen, [&screen, &wind] { screen.StartTransition(wind); });

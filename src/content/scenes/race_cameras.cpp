@@ -32,7 +32,8 @@ CameraStateController& AddRaceCameras(Scene& scene, const PlayerVehicle& player)
     auto& camera = eye.Add<Camera>();
     camera.minHorizontalFieldOfView = 34;
     camera.lensShift = 0.04f;  // The pad covers the lowest third.
-    camera.farClip = 110;      // Just beyond the fog.
+    camera.nearClip = 3;
+    camera.farClip = 110;  // Just beyond the fog.
     eye.Add<CameraRig>();
 
     SceneObject& views = scene.AddObject("Views");

@@ -8,7 +8,7 @@ namespace {
 constexpr float kPixelsPerEm = 80;
 
 struct WorldAtlas : GlyphAtlas {
-    WorldAtlas() : GlyphAtlas(1024, true) {}
+    WorldAtlas() : GlyphAtlas(512, true) {}
 };
 
 }  // namespace

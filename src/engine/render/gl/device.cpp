@@ -1,9 +1,20 @@
 #include "engine/render/gl/device.h"
 
+#include <malloc.h>
+
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 
 namespace {
+
+/// Frees the driver's shader compiler, which holds over ten megabytes in small pieces, until it is next
+/// needed.
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 Vec3 Channels(Color color) {
     return {color.r, color.g, color.b};
@@ -39,6 +50,7 @@ Device::Device() {
 void Device::BeginPicture() {
     meshes.Sweep();
     textures.Sweep();
+    if (std::exchange(hasCompiled, false)) ReleaseCompiler();
     drawCalls = 0;
     triangles = 0;
 }
@@ -80,8 +92,23 @@ void Device::Draw(const GpuMesh& mesh, std::size_t part, const Material& materia
     ++drawCalls;
 }
 
+void Device::Prepare(const Material& material) {
+    const bool textured = static_cast<bool>(material.mainTexture);
+    Compiled(material.shader, {textured, false});
+    if (material.shader == Shader::Lit()) Compiled(material.shader, {textured, true});
+}
+
+const Program& Device::Compiled(const Shader& shader, Program::Variant variant) {
+    const auto [entry, isNew] = programs.try_emplace({shader, variant}, shader, variant);
+    if (isNew) {
+        hasCompiled = true;
+        programInUse = nullptr;
+    }
+    return entry->second;
+}
+
 const Program& Device::UseProgram(const Shader& shader, Program::Variant variant) {
-    const Program& program = programs.try_emplace({shader, variant}, shader, variant).first->second;
+    const Program& program = Compiled(shader, variant);
     if (&program != programInUse) {
         programInUse = &program;
         program.Use();

@@ -34,6 +34,8 @@ public:
 
     /// Frees the copies of meshes and textures that are gone, and starts the statistics anew.
     void BeginPicture();
+    /// Compiles the shaders that `material` may need, ahead of its first draw.
+    void Prepare(const Material& material);
     /// Draws go to `framebuffer` from now on.
     static void Target(GLuint framebuffer, IVec2 size);
     static void ClearColor(Color color);
@@ -48,6 +50,7 @@ public:
     Graphics::Statistics Stats() const { return {drawCalls, triangles, GlObject::LiveCount()}; }
 
 private:
+    const Program& Compiled(const Shader& shader, Program::Variant variant);
     const Program& UseProgram(const Shader& shader, Program::Variant variant);
     void SendView(const Program& program) const;
     void SendMaterial(const Program& program, const Material& material, GLuint mainTexture);
@@ -60,6 +63,7 @@ private:
 
     View view;
     const Program* programInUse = nullptr;  ///< It has been sent the view.
+    bool hasCompiled = false;               ///< Since the last picture began.
     int drawCalls = 0;
     int triangles = 0;
 };

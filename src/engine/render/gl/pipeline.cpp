@@ -27,15 +27,20 @@ Pipeline::Pipeline(Graphics::Output output) : output(output) {
     const auto lettering = std::make_shared<Texture>(IVec2(4), kWhite, Texture::Format::Alpha);
     lettering->mipmapped = true;
     using Look = ParticleEffect::Look;
-    worldWarmUps = {Material::Lit(), Material::Lit(kTransparent), Material::Lava(), Material::Water(), Material::Unlit(kWhite, lettering)};
+    worldWarmUps = {Material::Lit(), Material::Lit(kTransparent), Material::Lava(), Material::Water(),
+                    Material::Unlit(kWhite, lettering)};
     for (const Look look : {Look::Disc, Look::Glow, Look::Confetti}) {
         worldWarmUps.push_back(ParticleEffect::MaterialFor(look));
     }
+
+    // All in one go, so that the compiler is gone again before the buffers and the scenes need its memory.
+    for (const MaterialPtr& material : worldWarmUps) device.Prepare(*material);
+    shadowMap.Prepare(device);
 }
 
 void Pipeline::Draw() {
-    FitToScreen();
     device.BeginPicture();
+    FitToScreen();
     const std::vector<Ref<Camera>> cameras = Camera::Running();
     const auto isTopmost = [](const Ref<Camera>& camera) { return camera->depth == Camera::kTopmost; };
     const auto topmost = std::ranges::find_if(cameras, isTopmost);
@@ -65,6 +70,7 @@ TexturePtr Pipeline::Read() const {
 
 void Pipeline::QueueWarmUp(MaterialPtr material, Graphics::Pass pass) {
     if (output == Graphics::Output::Offscreen) return;
+    device.Prepare(*material);
     (pass == Graphics::Pass::World ? worldWarmUps : overlayWarmUps).push_back(std::move(material));
 }
 

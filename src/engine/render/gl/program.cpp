@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr auto kUniformNames = std::to_array<std::string_view>({
-    "_Color", "_MainTexScale", "uTime", "uScreenSize", "uEye", "uModel", "uModelViewProjection",
-    "uNormalMatrix", "uToSun", "uSunColor", "uAmbientSky", "uAmbientGround", "uFogColor", "uFogRange",
-    "uShadowMatrix", "uShadowStrength"});
+constexpr auto kUniformNames = std::to_array<std::string_view>(
+    {"_Color", "_MainTexScale", "uTime", "uScreenSize", "uEye", "uModel", "uModelViewProjection",
+     "uNormalMatrix", "uToSun", "uSunColor", "uAmbientSky", "uAmbientGround", "uFogColor", "uFogRange",
+     "uShadowMatrix", "uShadowStrength"});
 static_assert(kUniformNames.size() == static_cast<std::size_t>(Uniform::Count));
 
 /// The first line of the driver's complaint about a shader or a program.
@@ -20,21 +20,27 @@ std::string Complaint(GLuint object, decltype(glGetShaderInfoLog)* read) {
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& file, Program::Variant variant) {
-    const std::string source =
-        fmt::format("#version 300 es\n#define {}\n{}{}{}\n#line 1\n{}",
-                    stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", variant.textured ? "#define TEXTURED\n" : "",
-                    variant.shadowed ? "#define SHADOWED\n" : "", AssetFiles::Read("shaders/prelude.glsl"),
-                    AssetFiles::Read("shaders/" + file));
+    const std::string source = fmt::format(
+        "#version 300 es\n#define {}\n{}{}{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
+        variant.textured ? "#define TEXTURED\n" : "", variant.shadowed ? "#define SHADOWED\n" : "",
+        AssetFiles::Read("shaders/prelude.glsl"), AssetFiles::Read("shaders/" + file));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on until the program goes.
+    glDeleteShader(shader);  // It lives on until it is detached.
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) Fail("the shader {} does not compile: {}", file, Complaint(shader, glGetShaderInfoLog));
+}
+
+/// A linked program no longer needs its stages, and each is hundreds of kilobytes in the driver.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) glDetachShader(program, stage);
 }
 
 }  // namespace
@@ -43,10 +49,12 @@ Program::Program(const Shader& shader, Variant variant) {
     AttachStage(program, GL_VERTEX_SHADER, shader.VertexName() + ".vert", variant);
     AttachStage(program, GL_FRAGMENT_SHADER, shader.Name() + ".frag", variant);
     glLinkProgram(program);
+    DetachStages(program);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) Fail("the shader {} does not link: {}", shader.Name(), Complaint(program, glGetProgramInfoLog));
+    if (!linked)
+        Fail("the shader {} does not link: {}", shader.Name(), Complaint(program, glGetProgramInfoLog));
     FindUniforms();
 }
 
@@ -72,7 +80,8 @@ void Program::FindUniforms() {
             glUniform1i(location, nextTextureUnit);
             properties.push_back({name, type, location, nextTextureUnit++});
         } else {
-            Require(type == GL_FLOAT || type == GL_FLOAT_VEC4, "the uniform {} is no float, vec4 or sampler2D", name);
+            Require(type == GL_FLOAT || type == GL_FLOAT_VEC4,
+                    "the uniform {} is no float, vec4 or sampler2D", name);
             properties.push_back({name, type, location});
         }
     }

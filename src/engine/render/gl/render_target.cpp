@@ -34,7 +34,8 @@ SmoothTarget::SmoothTarget(IVec2 size, GLenum colorFormat) : size(size) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color, colorFormat, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // Half the memory of 24 bits, and enough for a camera whose near plane is not needlessly close.
+    attach(depth, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
     RequireComplete(size);
 }
 

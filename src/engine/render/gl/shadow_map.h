@@ -17,6 +17,7 @@ public:
     /// The space whose casters fall on the map.
     static Frustum Space(const View& view);
 
+    void Prepare(Device& device) const;
     /// Changes the device's target and view.
     void Draw(Device& device, const View& view, std::span<const DrawItem> casters);
     /// Whether a shadow drawn last may fall on something within `bounds`.
