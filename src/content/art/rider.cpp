@@ -69,9 +69,10 @@ void Dance(const Figure& figure, float seconds) {
     const float leap = Clamp01(seconds / kLeapSeconds);
     const float beat = std::max(0.0f, seconds - kLeapSeconds) * kHopsPerSecond;
     const float hop = leap < 1 ? 1.2f * std::sin(leap * kPi) : 0.35f * std::abs(std::sin(beat * kPi));
-    const float drop =
-        Assets().finishPosition.Value().y + kLegLength * kSize - figure.body.Parent()->Position().y;
-    figure.body.SetLocalPosition(kUp * (drop * leap + hop));
+    SceneObject& root = *figure.body.Parent();
+    const Vec3 place = root.Position();
+    root.SetPosition({place.x, Lerp(place.y, Assets().finishPosition.Value().y, leap * leap), place.z});
+    figure.body.SetLocalPosition(kUp * (kLegLength * kSize * leap + hop));
     figure.body.SetLocalScale(Vec3(Lerp(1.0f, kSize, leap)));
 
     const float swing = std::sin(beat * kPi);

@@ -37,7 +37,7 @@ void AddBall(SceneObject& trap, Vec3 position) {
 
     auto& body = ball.Add<RigidBody>();
     body.SetMass(0.12f);
-    body.FreezePosition({.x = true});
+
     body.SetMaxAngularVelocity(20);
     body.SetKinematic(true);  // Until the player is near.
 
@@ -59,7 +59,9 @@ void AddBallTrap(SceneObject& parent, Vec3 ground, int ballCount) {
     SceneObject& object = parent.AddChild("Ball trap", ground);
     const float length = ballCount * kBallSpacing;
     for (int i = 0; i < ballCount; ++i) {
-        AddBall(object, {0, kHopperHeight + kBallRadius + 0.05f, (i + 0.5f) * kBallSpacing - length / 2});
+        // Off the middle, so that a vehicle shoves them over the edge rather than all the way to the finish.
+        const float x = i % 2 == 0 ? 0.12f : -0.12f;
+        AddBall(object, {x, kHopperHeight + kBallRadius + 0.05f, (i + 0.5f) * kBallSpacing - length / 2});
     }
 
     SceneObject& trapdoor = AddHopperModel(object, length + 0.2f, kHopperHeight);

@@ -42,7 +42,7 @@ void OneWall(PlatformBuilder& track) {
 }
 
 void Plateau(PlatformBuilder& track) {
-    track.Flat(5).Wall({.height = 1, .length = 5}).CoinRow(3).Flat(3).Spinner().Flat(3);
+    track.Flat(5).Wall({.height = 1, .length = 5}).CoinRow(3).Flat(5);
 }
 
 void ShortTunnel(PlatformBuilder& track) {
@@ -98,7 +98,7 @@ void Hurdles(PlatformBuilder& track) {
 }
 
 void SpringGap(PlatformBuilder& track) {
-    track.Flat(6).Bouncer({0, 7, 4}).Flat(1.5f).Gap(2.6f).CoinRow(2).Flat(9);
+    track.Flat(6).Bouncer({0, 7.5f, 3.5f}).Flat(1.3f).Gap(2.2f).CoinRow(2).Flat(9);
 }
 
 void HighStairs(PlatformBuilder& track) {
@@ -140,7 +140,14 @@ void HighWall(PlatformBuilder& track) {
 }
 
 void Leap(PlatformBuilder& track) {
-    track.Flat(7).Slope({.length = 3, .rise = 0.9f}).Gap(1.3f).CoinRow(1).Step(-0.9f).Flat(7);
+    track.Flat(5)
+        .Spinner()
+        .Flat(2)
+        .Slope({.length = 3, .rise = 0.9f})
+        .Gap(1.3f)
+        .CoinRow(1)
+        .Step(-0.9f)
+        .Flat(7);
 }
 
 void LavaStones(PlatformBuilder& track) {
@@ -236,7 +243,7 @@ constexpr PlatformDesign kDesigns[] = {
     {"pond", Pond, Shape::Arc, 7},
     {"steep-hill", SteepHill, Shape::Arc, 8},
     {"ice-rink", IceRink, Shape::Arc, 9},
-    {"ball-drop", BallDrop, Shape::Arc, 10},
+    {"ball-drop", BallDrop, Shape::Ring, 10},
     {"lava-puddle", LavaPuddle, Shape::Stick, 11},
     {"tunnel-long", LongTunnel, Shape::Ring, 12},
     {"hurdles", Hurdles, Shape::Stick, 13},

@@ -129,7 +129,8 @@ void AddSpinner(SceneObject& parent, Vec3 ground) {
         MeshBuilder().Paint(kGold).Box({}, kPaddle).Paint(Rgb(0xff5fa8)).Box({}, crossPaddle * 0.99f);
     SceneObject& paddles = AddProp(mill, "Paddles", kUp * kSpinnerHeight, mesh);
 
-    RigidBody& body = AddLooseBody(paddles, 0.3f);
+    RigidBody& body = AddLooseBody(paddles, 0.08f);
+    body.SetAngularDrag(2.4f);  // Holds it to an idle pace, yet lets a vehicle swat it round.
     body.FreezePosition(kAllAxes);
     body.FreezeRotation({.y = true, .z = true});
     for (const Vec3 size : {kPaddle, crossPaddle}) paddles.Add<BoxCollider>().SetSize(size);
@@ -137,5 +138,5 @@ void AddSpinner(SceneObject& parent, Vec3 ground) {
     auto& motor = paddles.Add<ConstantTorque>();
     motor.body = body;
     motor.torqueForce = -kRight * 6.0f;  // The lower paddle sweeps down the track.
-    motor.maxAngularVelocity = 2.5f;
+    motor.maxAngularVelocity = 12;
 }

@@ -15,7 +15,7 @@ std::vector<RivalShape> RivalShapes() {
     return {
         {"Ring", Joined({{0, 0}, {0.5f, 0}}, ArcPoints({}, 0.5f, 0, 360))},
         {"Hook", ArcPoints({0.8f, 0}, 0.8f, 180, 0)},
-        {"Stick", {{0, 0}, {2, 0}}},
+        {"Stick", {{0, 0}, {1.8f, 0}}},
         {"Swirl", Joined(ArcPoints({-0.34f, 0}, 0.34f, 180, 360), ArcPoints({0.34f, 0}, 0.34f, 180, 0))},
         {"Paddle", {{-1.3f, 0}, {1.3f, 0}}},
         {"Zigzag", {{-0.56f, -0.38f}, {-0.3f, 0.3f}, {0.3f, -0.3f}, {0.56f, 0.38f}}},

@@ -84,7 +84,8 @@ public:
         return EachBar([this](float bar, const Chord& chord) {
             float pan = -0.5f;
             for (const char* voice : chord.voices) {
-                Play(kPad, {.at = bar, .length = kBar - 0.5f, .pitch = Pitch(voice), .level = 0.014f, .pan = pan});
+                Play(kPad,
+                     {.at = bar, .length = kBar - 0.5f, .pitch = Pitch(voice), .level = 0.014f, .pan = pan});
                 pan += 0.5f;
             }
         });
@@ -94,7 +95,8 @@ public:
         return EachBar([this](float bar, const Chord& chord) {
             for (float at : {bar + 2, bar + 5, bar + 6}) {
                 for (const char* voice : chord.voices) {
-                    Play(kPluck, {.at = at, .length = 0.7f, .pitch = Pitch(voice), .level = 0.018f, .pan = -0.45f});
+                    Play(kPluck,
+                         {.at = at, .length = 0.7f, .pitch = Pitch(voice), .level = 0.018f, .pan = -0.45f});
                     at += 0.04f;
                 }
             }
@@ -122,7 +124,9 @@ public:
 
     Band& HeldBass() {
         return EachBar([this](float bar, const Chord& chord) {
-            Play(kBass, {.at = bar, .length = kBar - 1, .pitch = Pitch(chord.root), .level = 0.07f});
+            for (const float at : {bar, bar + kBar / 2}) {
+                Play(kBass, {.at = at, .length = 3.4f, .pitch = Pitch(chord.root), .level = 0.06f});
+            }
         });
     }
 
@@ -175,7 +179,13 @@ AudioClip MakeMusic() {
     band.Begin(kCall).Melody(kMarimba, 0.11f).Strum().BouncingBass().Shaker();
     band.Begin(kAnswer).Melody(kMarimba, 0.11f).Strum().Pad().BouncingBass().Drums().Shaker();
     band.Begin(kBridge).Melody(kFlute, 0.06f).Arpeggio().BouncingBass().Drums().Shaker();
-    band.Begin(kLull).Melody(kBell, 0.075f).Arpeggio().Pad().HeldBass();
-    band.Begin(kAnswer).Melody(kBell, 0.07f).Melody(kFlute, 0.035f, -1).Strum().BouncingBass().Drums().Shaker();
+    band.Begin(kLull).Melody(kBell, 0.075f).Arpeggio().Pad().HeldBass().Shaker();
+    band.Begin(kAnswer)
+        .Melody(kBell, 0.07f)
+        .Melody(kFlute, 0.035f, -1)
+        .Strum()
+        .BouncingBass()
+        .Drums()
+        .Shaker();
     return band.Loop();
 }

@@ -29,7 +29,7 @@ constexpr Hint kHints[] = {
 constexpr float kStrokeSeconds = 1.1f;
 constexpr float kRestSeconds = 0.7f;
 /// Lifts the hinted shape clear of the pad's prompt.
-constexpr Vec2 kLift{0, 30};
+constexpr Vec2 kLift{0, 75};
 
 /// Where the finger is at each second of drawing `shape` at an even pace.
 Keyframes<Vec2> TimedStroke(Shape shape) {

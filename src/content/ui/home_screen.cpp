@@ -49,10 +49,7 @@ void AddZoneStrip(const UiRect& home) {
 // Each of these removes itself unless the game is on its channel; no channel has both contacts.
 void AddChannelExtras(const UiRect& home) {
     const auto addContact = [&](const char* fallback) -> RichLabel& {
-        auto& label =
-            AddText<RichLabel>(home, fallback, UiLayout::At(Anchor::kTop, {0, -314}, {640, 36}), kWhite);
-        Outline(label);
-        return label;
+        return AddText<RichLabel>(home, fallback, UiLayout::At(Anchor::kTop, {0, -314}, {640, 36}));
     };
     RichLabel& qq = addContact("客服 Support");
     qq.Object().Add<OppoChannelSetting>().text = qq;

@@ -17,8 +17,8 @@ namespace {
 /// World units between two colliders of a rail.
 constexpr float kColliderSpacing = 0.14f;
 /// Of its wheel against the player's. It never stops to think or to draw, so it can afford to be slower.
-constexpr float kFirstPace = 0.74f;
-constexpr float kLastPace = 0.8f;
+constexpr float kFirstPace = 0.64f;
+constexpr float kLastPace = 0.78f;
 
 void AddRail(SceneObject& pool, const RivalShape& shape, const MaterialPtr& material) {
     std::vector<Vec3> corners;

@@ -1,0 +1,178 @@
+#include "autoplay/race_runner.h"
+#include "content/game.h"
+#include "content/game_assets.h"
+#include "content/layers.h"
+#include "content/platforms/platform_catalog.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/debug_options.h"
+#include "race/rail_holder.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// Really races the shipped scenes, on the real tracks.
+class RacingTest : public EngineTest {
+protected:
+    void Load(int level, std::optional<int> track = {}) {
+        runner.reset();
+        Relaunch();
+        StartGame();
+        StartAtLevel(level, track);
+        runner.emplace([this] {
+            Step();
+            if (afterFrame) afterFrame();
+        });
+        runner->WaitForTrack();
+    }
+
+    void LoadTrack(std::string_view name) {
+        Load(1, static_cast<int>(&PlatformDesignNamed(name) - PlatformDesigns().data()) + 1);
+    }
+
+    RaceReport RaceScripted(double seconds = 180) {
+        ScriptedPlayer player;
+        return runner->Race(player, seconds);
+    }
+
+    RaceReport RaceOn(const Stroke& stroke, double seconds = 180) {
+        StrokePlayer player({stroke});
+        return runner->Race(player, seconds);
+    }
+
+    static Vec3 PlayerPosition() { return Assets().playerPosition.Value(); }
+    static SceneObject& Wheel() { return Scenes::FindWithTag(Tag::kPlayer)->Child("Wheel"); }
+
+    /// How far from the hub the farthest collider of the player's rails lies.
+    static float SolidReach() {
+        float reach = 0;
+        for (const Ref<Collider>& collider : Wheel().Get<RailHolder>().GetColliders()) {
+            const Vec3 offset = collider->Object().Position() - Wheel().Position();
+            reach = std::max(reach, std::hypot(offset.y, offset.z));
+        }
+        return reach;
+    }
+
+    std::optional<RaceRunner> runner;
+    std::function<void()> afterFrame;
+};
+
+class EveryTrackTest : public RacingTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryTrackTest, TheScriptedPlayerGetsThroughAndTheRivalIsNeverHeldForGood) {
+    Load(1, GetParam());
+    const RaceReport report = RaceScripted();
+    EXPECT_GE(report.platforms.size(), 5);
+    EXPECT_THAT(report.platforms, testing::Each(PlatformDesigns()[GetParam() - 1].name));
+    EXPECT_NE(report.result, RaceResult::Fall);
+    EXPECT_GT(Assets().playerProgress.Value(), 0.8f);
+
+    // With the player left at the start, nothing fetches the rival past an obstacle.
+    Load(1, GetParam());
+    Finger().Draw(StrokeOf(Shape::Ring));
+    Step(2);
+    Scenes::FindWithTag(Tag::kPlayer)->Get<RigidBody>().SetKinematic(true);
+    Record(Assets().gameStateEvents.OnGameOver, "rival arrived");
+    EXPECT_TRUE(RunUntil([this] { return !heard.empty(); }, 180));
+    EXPECT_GT(Assets().rivalProgress.Value(), 0.99f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrackTest, testing::Range(1, DebugOptions::kTestTrackCount + 1));
+
+TEST_F(RacingTest, EveryPlatformIsATestTrack) {
+    EXPECT_EQ(PlatformDesigns().size(), DebugOptions::kTestTrackCount);
+}
+
+TEST_F(RacingTest, LongShapesClimbWhatSmallOnesCannotAndSmallOnesFitWhereLongOnesCannot) {
+    const auto passes = [this](const char* platform, Shape shape) {
+        LoadTrack(platform);
+        RaceOn(StrokeOf(shape), 8);
+        return PlayerPosition().z > 14;
+    };
+    EXPECT_TRUE(passes("wall", Shape::Stick));
+    EXPECT_FALSE(passes("wall", Shape::Ring));
+    EXPECT_TRUE(passes("tunnel-short", Shape::Ring));
+    EXPECT_FALSE(passes("tunnel-short", Shape::Stick));
+}
+
+TEST_F(RacingTest, TheScriptedPlayerWinsTheOpeningLevels) {
+    for (int level = 1; level <= 10; ++level) {
+        Load(level);
+        const RaceReport report = RaceScripted();
+        ASSERT_EQ(report.result, RaceResult::Win) << "level " << level;
+        EXPECT_LT(report.seconds - report.playerFinishedAt.value(), 10) << "level " << level;
+    }
+}
+
+TEST_F(RacingTest, ARaceRepeatsExactly) {
+    const auto finalPlaces = [this] {
+        Load(64);
+        RaceScripted(20);
+        return std::pair(PlayerPosition(), Assets().rivalPosition.Value());
+    };
+    EXPECT_EQ(finalPlaces(), finalPlaces());
+}
+
+TEST_F(RacingTest, ALevelHasTheSameTrackAtAnyFrameRateHoweverSoonThePlayerStarts) {
+    for (const int level : {1, 23, 200, std::numeric_limits<int>::max()}) {
+        frameSeconds = 1.0f / 144;
+        afterFrame = {};
+        Load(level);
+        const std::vector<std::string> track = RaceScripted(0).platforms;
+
+        frameSeconds = 0.1f;
+        afterFrame = [] {
+            if (Scenes::FindNamed("Pad")) Finger().Draw(StrokeOf(Shape::Arc));
+        };
+        Load(level);
+        EXPECT_EQ(RaceScripted(0).platforms, track) << "level " << level;
+    }
+}
+
+TEST_F(RacingTest, LavaBurnsTheRailsDownAndTheNextDrawingRestoresThem) {
+    LoadTrack("lava-puddle");
+    RaceOn(StrokeOf(Shape::Ring), 1);
+    const float fullReach = SolidReach();
+    ASSERT_TRUE(RunUntil([&] { return SolidReach() < fullReach / 2; }, 20));
+    for (const auto& rail : Wheel().FindAllInChildren<MeshRenderer>()) {
+        EXPECT_LT(rail->Object().WorldScale().x, 0.51f);
+    }
+
+    Scenes::FindWithTag(Tag::kPlayer)->SetPosition({0, 2, -6});
+    RaceOn(StrokeOf(Shape::Ring), 0.6f);
+    EXPECT_NEAR(SolidReach(), fullReach, 0.01f);
+
+    Bounds seen;
+    for (const auto& rail : Wheel().FindAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = rail->WorldBounds();
+        seen.Include(bounds.min);
+        seen.Include(bounds.max);
+    }
+    for (const Ref<Collider>& collider : Wheel().Get<RailHolder>().GetColliders()) {
+        const Vec3 at = collider->Object().Position();
+        EXPECT_EQ(glm::clamp(at, seen.min, seen.max), at) << "the colliders lie where the rails are seen";
+    }
+}
+
+TEST_F(RacingTest, NoStrokeSendsAVehicleThroughTheGroundOrIntoOrbit) {
+    Random random(5);
+    std::vector<Stroke> wild(40);
+    for (Stroke& stroke : wild) {
+        stroke.resize(random.Int(2, 9));
+        for (Vec2& point : stroke) point = {random.Float(-490, 490), random.Float(-240, 240)};
+    }
+
+    for (const char* platform : {"steep-hill", "stairs-high", "pit-deep", "tunnel-long", "rubble"}) {
+        Bounds path;
+        afterFrame = {};
+        LoadTrack(platform);
+        afterFrame = [&] { path.Include(PlayerPosition()); };
+        StrokePlayer player(wild, 0.35f);
+        EXPECT_NE(runner->Race(player, 25).result, RaceResult::Fall) << platform;
+        EXPECT_GT(path.min.y, -2) << platform;
+        EXPECT_LT(path.max.y, 14) << platform;
+    }
+}
+
+}  // namespace
