@@ -73,9 +73,10 @@ void AddPeak(MeshBuilder& mesh, Random& random) {
 }
 
 constexpr Lighting Daylight(Color skyTop, Color skyHorizon) {
-    return {.skyTop = skyTop,
+    return {.toSun = {0.45f, 0.8f, -0.55f},
+            .skyTop = skyTop,
             .skyHorizon = skyHorizon,
-            .skyHeight = 14,
+            .skyHeight = 18,
             .fogStart = 28,
             .fogEnd = 100,
             .shadowDistance = 30};

@@ -44,6 +44,6 @@ CameraStateController& AddRaceCameras(Scene& scene, const PlayerVehicle& player)
     cameras.followCam = AddView(views, "Follow view", vehicle, {{11.5f, 5.6f, -9}, {-1, -0.6f, 3.4f}});
     cameras.finishCamera = AddView(views, "Finish view", vehicle, {{10.5f, 7, -6}, {-1, -0.5f, 2.5f}});
     cameras.levelEndCamera =
-        AddView(views, "Level-end view", player.dancer.Object(), {{10, 3.6f, 1.5f}, {0, 4.7f, 0}});
+        AddView(views, "Level-end view", player.dancer.Object(), {{10, 3.6f, 1.5f}, {0, 5, 0}});
     return cameras;
 }

@@ -2,6 +2,7 @@
 
 #include "content/game_assets.h"
 #include "engine/tween/tweens.h"
+#include "race/actor_crown.h"
 
 using Brendix::Cameras::CameraStateController;
 using Brendix::Vortano::WheelPlatform;
@@ -13,6 +14,11 @@ constexpr float kBrakingDrag = 1.6f;
 void BindDriving(Event<>& event, const Vehicle& vehicle, bool drive) {
     event.Add(vehicle.drive, &WheelPlatform::ToggleForces, drive);
     event.Add(vehicle.drive, &WheelPlatform::ToggleWheelMotor, drive);
+}
+
+void BindBraking(Event<>& event, const Vehicle& vehicle) {
+    BindDriving(event, vehicle, false);
+    event.Add(vehicle.body, &RigidBody::SetDrag, kBrakingDrag);
 }
 
 // The generator draws from the shared random numbers over several frames. The rival and the sound of
@@ -56,17 +62,19 @@ void BindResult(const Race& race) {
     race.results.gameStateEvents = Assets().gameStateEvents;
 
     Event<>& finished = race.results.OnGameFinishedEvent;
-    for (const Vehicle& vehicle : {race.player.vehicle, race.rival.vehicle}) {
-        BindDriving(finished, vehicle, false);
-        finished.Add(vehicle.body, &RigidBody::SetDrag, kBrakingDrag);
-    }
+    BindBraking(finished, race.rival.vehicle);
     finished.Add(race.rival.driver, &SceneObject::SetActive, false);
     finished.Add(race.finish.playerLine, &Component::SetEnabled, false);
     finished.Add(race.finish.gates.Object(),
                  [&gates = race.finish.gates] { gates.OnPlayerTriggered.Clear(); });
 
-    race.results.OnGameWinEvent.Add(race.player.dancer, &PlayerAnimator::SwitchToLevelEndAnim);
-    race.results.OnGameWinEvent.Add(race.cameras, &CameraStateController::SwitchToLevelEndCamera);
+    BindBraking(race.results.OnGameOverEvent, race.player.vehicle);
+
+    // The winner jumps off to dance, crown and all, and the vehicle rolls on out of the picture.
+    Event<>& won = race.results.OnGameWinEvent;
+    won.Add(race.player.dancer, &PlayerAnimator::SwitchToLevelEndAnim);
+    won.Add(race.player.vehicle.model.crown.Get<ActorCrown>(), &Component::SetEnabled, false);
+    won.Add(race.cameras, &CameraStateController::SwitchToLevelEndCamera);
 }
 
 }  // namespace
