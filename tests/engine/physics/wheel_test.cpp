@@ -122,15 +122,16 @@ TEST_F(Wheel, AStrokeThatAppearsDeepInTheGroundComesUpGently) {
 }
 
 TEST_F(Wheel, AStrokeTooBigForItsTunnelDoesNotFlingTheCart) {
-    for (const Stroke& stroke : {Arc(1.2f, 360), Arc(2, 180), Spoke(2.4f)}) {
+    for (const Stroke& stroke : {Arc(0.8f, 360), Arc(1.2f, 360), Arc(2, 180), Spoke(2.4f)}) {
         Relaunch();
         Ground(-200, 200);
         Ground(-200, 200, 4.7f);
         Cart cart({0, 0.6f, 0}, stroke);
         for (int frame = 0; frame < 250; ++frame) {
             Step();
-            ASSERT_LT(Length(cart.platform.Velocity()), 20) << frame;
+            ASSERT_LT(Length(cart.platform.Velocity()), 8) << frame;
             ASSERT_NEAR(cart.Position().y, 0.85f, 0.7f) << frame;
+            ASSERT_LT(cart.HubGap(), 0.05f) << frame;
         }
     }
 }

@@ -22,8 +22,14 @@ bool IsSwallowed(const Part& part, const Part& other, const Touch& touch) {
 }  // namespace
 
 void ContactFinder::Update(btScalar seconds) {
+    obstacles.clear();
     for (const Body* body : Service<Space>().Bodies()) {
         if (body->IsAwake() && !body->parts.empty()) FindForBody(*body, seconds);
+    }
+    for (Candidate obstacle : obstacles) {
+        // Taken as just touching, a wedged part is held but not pushed, and the solver keeps its slack.
+        if (IsWedged(obstacle)) obstacle.touch.distance = 0;
+        Keep(obstacle);
     }
     for (auto& [key, contact] : contacts) contact.Prepare(seconds);
 }
@@ -53,12 +59,12 @@ void ContactFinder::FindForBody(const Body& body, btScalar seconds) {
             }
         }
         for (const Candidate& candidate : candidates) {
-            if (!IsAtSeam(candidate)) Keep(*part, candidate);
+            if (!IsAtSeam(candidate)) obstacles.push_back(candidate);
         }
     }
 }
 
-void ContactFinder::AddCandidates(const Part& part, Part& other, btScalar reach, btScalar seconds) {
+void ContactFinder::AddCandidates(Part& part, Part& other, btScalar reach, btScalar seconds) {
     touches.clear();
     FindTouches(part.AsSolid(), other.AsSolid(), reach, touches);
     for (Touch touch : touches) {
@@ -67,7 +73,7 @@ void ContactFinder::AddCandidates(const Part& part, Part& other, btScalar reach,
         }
         const btScalar closing = RelativeVelocity(part.body, other.body, touch.point).dot(touch.normal);
         if (touch.distance <= kSkin + std::max<btScalar>(0, closing) * seconds) {
-            candidates.push_back({&other, touch});
+            candidates.push_back({&part, &other, touch});
         }
     }
 }
@@ -85,7 +91,20 @@ bool ContactFinder::IsAtSeam(const Candidate& candidate) const {
            });
 }
 
-void ContactFinder::Keep(Part& part, const Candidate& candidate) {
+/// What is too big for the gap it is in, alone or with a body jointed to it, has no way out. Pushes from both
+/// sides would only fling it.
+bool ContactFinder::IsWedged(const Candidate& candidate) const {
+    constexpr btScalar kOpposed = -0.7;
+    if (candidate.touch.distance > -kSkin || !IsStill(*candidate.other)) return false;
+    const Body& body = *candidate.part->body;
+    return std::ranges::any_of(obstacles, [&](const Candidate& across) {
+        return across.touch.normal.dot(candidate.touch.normal) < kOpposed && IsStill(*across.other) &&
+               (across.part->body == &body || body.Ignores(*across.part->body));
+    });
+}
+
+void ContactFinder::Keep(const Candidate& candidate) {
+    Part& part = *candidate.part;
     Part& other = *candidate.other;
     const bool older = part.serial < other.serial;
     const auto entry = contacts.try_emplace(KeyOf(part, other), older ? part : other, older ? other : part);

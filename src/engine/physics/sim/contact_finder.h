@@ -19,18 +19,21 @@ public:
 
 private:
     struct Candidate {
+        Part* part;
         Part* other;
         Touch touch;
     };
 
     void FindForBody(const Body& body, btScalar seconds);
-    void AddCandidates(const Part& part, Part& other, btScalar reach, btScalar seconds);
+    void AddCandidates(Part& part, Part& other, btScalar reach, btScalar seconds);
     bool IsAtSeam(const Candidate& candidate) const;
-    void Keep(Part& part, const Candidate& candidate);
+    bool IsWedged(const Candidate& candidate) const;
+    void Keep(const Candidate& candidate);
 
     std::vector<Part*> neighbours;
     std::vector<Touch> touches;
     std::vector<Candidate> candidates;  ///< Of one part.
+    std::vector<Candidate> obstacles;   ///< Of all bodies.
 };
 
 }  // namespace Sim
