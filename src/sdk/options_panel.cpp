@@ -72,7 +72,7 @@ void OptionsPanel::AddRange(const std::string& name, int min, int max, std::func
     });
 }
 
-void OptionsPanel::AddSwitch(const std::string& name, std::function<bool()> get,
+void OptionsPanel::AddSwitch(const std::string& name, const std::function<bool()>& get,
                              std::function<void(bool)> set) {
     SceneObject& row = AddNamedRow(name);
     RoundedPanel& track = Plain::AddCard(row, "Switch", UiLayout::At(Anchor::kRight, {-75, 0}, {150, 84}));

@@ -16,7 +16,7 @@ public:
     /// Shows what `get` gives, faintly, until a number has been entered; from then on, that number.
     void AddRange(const std::string& name, int min, int max, std::function<int()> get,
                   std::function<void(int)> set);
-    void AddSwitch(const std::string& name, std::function<bool()> get, std::function<void(bool)> set);
+    void AddSwitch(const std::string& name, const std::function<bool()>& get, std::function<void(bool)> set);
     /// The button closes the panel, so that the tester sees what it did.
     void AddButton(const std::string& name, std::function<void()> action);
 

@@ -7,7 +7,6 @@ using Sim::Part;
 using Sim::Shape;
 using Sim::Solid;
 using Sim::ToBullet;
-using Sim::Touch;
 
 namespace {
 
