@@ -55,7 +55,7 @@ AudioSource& AudioSourcePool::TakeSource() {
 }
 
 Ref<AudioSource> AudioSourcePool::GetInUse(const Clip& clip) const {
-    const auto found =
-        std::ranges::find_if(inuse, [&](const Ref<AudioSource>& source) { return source && source->clip == clip; });
+    const auto found = std::ranges::find_if(
+        inuse, [&](const Ref<AudioSource>& source) { return source && source->clip == clip; });
     return found == inuse.end() ? nullptr : *found;
 }

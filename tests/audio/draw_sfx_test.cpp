@@ -1,5 +1,4 @@
 #include "audio/draw_sfx.h"
-
 #include "audio/draw_sfx_gate.h"
 #include "engine/input/input.h"
 #include "support/engine_test.h"

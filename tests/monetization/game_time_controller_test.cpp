@@ -1,8 +1,7 @@
-#include "monetization/game_time_controller.h"
-
 #include "engine/system/preference_file.h"
 #include "engine/system/preferences.h"
 #include "framework/debug_options.h"
+#include "monetization/game_time_controller.h"
 #include "support/engine_test.h"
 #include "support/tls/tls_server.h"
 
@@ -44,14 +43,16 @@ protected:
     }
 
     TlsServer server{TempFolder()};
-    EngineSettings settings{.preferencesFile = TempFolder() / "preferences.json",
-                            .network = {.allowed = true, .timeout = 30s, .trustedCertificate = server.Certificate()}};
+    EngineSettings settings{
+        .preferencesFile = TempFolder() / "preferences.json",
+        .network = {.allowed = true, .timeout = 30s, .trustedCertificate = server.Certificate()}};
 };
 
 TEST_F(DayClockTest, RecordsTheStartInBeijingTimeAndRunsWithGameTime) {
     GameTimeController::OnGotInternetTime().Add(
         *this, [this] { heard.push_back(GameTimeController::Instance->Now().Text()); });
-    GameTimeController::OnFinishedInit().Add(*this, [this](bool first) { heard.emplace_back(first ? "first" : "again"); });
+    GameTimeController::OnFinishedInit().Add(
+        *this, [this](bool first) { heard.emplace_back(first ? "first" : "again"); });
     const GameTimeController& clock = StartClock();
 
     EXPECT_THAT(heard, ElementsAre("2024-03-09 20:00:00.000", "first"));
@@ -125,7 +126,8 @@ TEST_F(DayClockTest, WithLocalTimeOnNothingIsSent) {
 
 TEST_F(DayClockTest, TheFirstClockOutlivesItsSceneAndASecondRecordsNothing) {
     const Ref<GameTimeController> first = StartClock();
-    Scenes::LoadAsync("Next", [](Scene& scene) { scene.AddObject("Clock").Add<GameTimeController>(); }, LoadMode::Single);
+    Scenes::LoadAsync(
+        "Next", [](Scene& scene) { scene.AddObject("Clock").Add<GameTimeController>(); }, LoadMode::Single);
     Step(2);
     EXPECT_THAT(Scenes::FindAll<GameTimeController>(), ElementsAre(first));
     EXPECT_TRUE(GameTimeController::IsFirstTimeEnterGameToday);

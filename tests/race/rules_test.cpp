@@ -13,7 +13,8 @@ namespace {
 
 TEST_F(RaceTest, OnlyTheFirstDrawingStartsTheRace) {
     auto& drawEnded = CreateAsset<SharedEvent<>>();
-    auto& starter = Spawn<Brendix::Vortano::GameStarter>([&](auto& made) { made.drawEndedEvent = drawEnded; });
+    auto& starter =
+        Spawn<Brendix::Vortano::GameStarter>([&](auto& made) { made.drawEndedEvent = drawEnded; });
     Record(starter.StartGameEvent, "go");
     drawEnded.Raise();
     drawEnded.Raise();
@@ -90,7 +91,8 @@ TEST_F(RaceTest, TheBarAndTheCrownsFollowTheRacers) {
         Vec2 z;
         Vec2 marker;
         Vec2 crown;
-    } cases[] = {{{50, -3}, {150, 0}, {1, 0}}, {{100, 150}, {300, 450}, {0, 1}}, {{230, 201}, {600, 600}, {0, 0}}};
+    } cases[] = {
+        {{50, -3}, {150, 0}, {1, 0}}, {{100, 150}, {300, 450}, {0, 1}}, {{230, 201}, {600, 600}, {0, 0}}};
     for (const auto& [z, marker, crown] : cases) {
         player.SetPosition(kForward * z.x);
         rival.SetPosition(kForward * z.y);

@@ -21,7 +21,8 @@ inline float Loudness(std::span<const Sample> samples) {
 /// The greatest step from one sample to the next. A click shows as a large one.
 inline float SharpestStep(std::span<const Sample> samples) {
     float step = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) step = std::max(step, Distance(samples[i], samples[i - 1]));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        step = std::max(step, Distance(samples[i], samples[i - 1]));
     return step;
 }
 

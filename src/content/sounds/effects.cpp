@@ -9,8 +9,10 @@ namespace {
 
 using namespace Synth;
 
-const Instrument kChime{.overtones = {{1, 1, 11}, {2, 0.25f, 18}, {3, 0.08f, 30}}, .attack = 0.002f, .release = 0.2f};
-const Instrument kWind{.overtones = {{1, 1, 0, 0.9f}, {2.3f, 0.45f, 0, 0.8f}}, .attack = 0.12f, .release = 0.35f};
+const Instrument kChime{
+    .overtones = {{1, 1, 11}, {2, 0.25f, 18}, {3, 0.08f, 30}}, .attack = 0.002f, .release = 0.2f};
+const Instrument kWind{
+    .overtones = {{1, 1, 0, 0.9f}, {2.3f, 0.45f, 0, 0.8f}}, .attack = 0.12f, .release = 0.35f};
 const Instrument kSpring{.overtones = {{1, 1, 7}, {2, 0.35f, 10}, {3, 0.12f, 14}},
                          .release = 0.12f,
                          .vibrato = 0.14f,
@@ -98,7 +100,8 @@ Score Crash() {
     Score score;
     score.Play(kDrop, {.length = 0.15f, .pitch = 140, .slide = 0.4f, .level = 0.16f});
     score.Play(kRumble, {.length = 0.3f, .pitch = 260, .slide = 0.6f, .level = 0.18f});
-    Sprinkle(score, kDrop, {.at = 0.05f, .length = 0.03f, .pitch = 430, .slide = 0.8f, .level = 0.1f}, 9, 0.45f);
+    Sprinkle(score, kDrop, {.at = 0.05f, .length = 0.03f, .pitch = 430, .slide = 0.8f, .level = 0.1f}, 9,
+             0.45f);
     return score;
 }
 
@@ -128,7 +131,11 @@ Score Pencil(int variant) {
     for (const float slide : {1.25f, 0.8f, 1.15f}) {
         const float length = random.Float(0.06f, 0.13f);
         const float pitch = random.Float(1900, 2700);
-        score.Play(kGraphite, {.at = at, .length = length, .pitch = pitch, .slide = slide, .level = random.Float(0.08f, 0.12f)});
+        score.Play(kGraphite, {.at = at,
+                               .length = length,
+                               .pitch = pitch,
+                               .slide = slide,
+                               .level = random.Float(0.08f, 0.12f)});
         at += length + 0.015f;
     }
     return score;

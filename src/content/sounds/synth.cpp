@@ -40,18 +40,22 @@ float Noise(double position) {
 double Cycles(const Instrument& instrument, const Note& note, double time) {
     const double slid = (note.slide - 1) * time * time / (2 * (note.length + instrument.release));
     if (instrument.vibrato == 0) return note.pitch * (time + slid);
-    const double wavered = Sine(time * instrument.vibratoRate) * instrument.vibrato / (2 * kPi * instrument.vibratoRate);
+    const double wavered =
+        Sine(time * instrument.vibratoRate) * instrument.vibrato / (2 * kPi * instrument.vibratoRate);
     return note.pitch * (time + slid + wavered);
 }
 
 /// Starts and ends at 0, so that no note clicks.
 float Envelope(const Instrument& instrument, const Note& note, float time) {
-    return Smooth(Clamp01(time / instrument.attack)) * Smooth(Clamp01(1 - (time - note.length) / instrument.release));
+    return Smooth(Clamp01(time / instrument.attack)) *
+           Smooth(Clamp01(1 - (time - note.length) / instrument.release));
 }
 
 /// Adds the note to `samples`, which start `first` samples after it does.
-void AddNote(const Instrument& instrument, const Note& note, float gain, int first, std::span<Sample> samples) {
-    const Sample speakers = Sample(1 - std::max(note.pan, 0.0f), 1 + std::min(note.pan, 0.0f)) * note.level * gain;
+void AddNote(const Instrument& instrument, const Note& note, float gain, int first,
+             std::span<Sample> samples) {
+    const Sample speakers =
+        Sample(1 - std::max(note.pan, 0.0f), 1 + std::min(note.pan, 0.0f)) * note.level * gain;
     // Each note takes its own stretch of the noise.
     const double noiseStart = std::abs(note.at) * 7919 + note.pitch;
     for (const Overtone& overtone : instrument.overtones) {
@@ -89,7 +93,8 @@ AudioClip Score::Once(float mixerDecibels) const {
 
 AudioClip Score::Looped(float seconds, float mixerDecibels) const {
     const float gain = std::pow(10.0f, -mixerDecibels / 20);
-    return {seconds, [entries = entries, gain, period = ToSamples(seconds)](int first, std::span<Sample> samples) {
+    return {seconds,
+            [entries = entries, gain, period = ToSamples(seconds)](int first, std::span<Sample> samples) {
                 const int count = static_cast<int>(samples.size());
                 for (const Entry& entry : entries) {
                     // As this pass plays it, and as it rings on from the pass before.
@@ -98,7 +103,8 @@ AudioClip Score::Looped(float seconds, float mixerDecibels) const {
                         const int from = std::max(start, 0);
                         const int to = std::min(ToSamples(entry.End()) - now, count);
                         if (from >= to) continue;
-                        AddNote(*entry.instrument, entry.note, gain, from - start, samples.subspan(from, to - from));
+                        AddNote(*entry.instrument, entry.note, gain, from - start,
+                                samples.subspan(from, to - from));
                     }
                 }
             }};

@@ -9,7 +9,4 @@ namespace AssetFiles {
 /// The contents of the file at `path` within the folder. Throws if it cannot be read.
 std::string Read(const std::filesystem::path& path);
 
-/// Reads from another folder for the rest of the run.
-void SetFolder(const std::filesystem::path& folder);
-
 }  // namespace AssetFiles

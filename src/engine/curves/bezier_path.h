@@ -26,14 +26,11 @@ public:
     /// An open path through `points` with this one's space, control mode and automatic control length.
     BezierPath Through(std::vector<Vec3> points) const;
 
-    const std::vector<Vec3>& Anchors() const { return anchors; }
     bool IsClosed() const { return closed; }
     PathSpace Space() const { return space; }
 
-    ControlMode ControlPointMode() const { return mode; }
     void SetControlPointMode(ControlMode value);
     /// How far automatic controls reach, as a fraction of the distance between their anchors.
-    float AutoControlLength() const { return autoControlLength; }
     void SetAutoControlLength(float value);
 
     /// Throws for a closed path.

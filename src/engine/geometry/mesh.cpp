@@ -65,23 +65,6 @@ void Mesh::RecalculateNormals() {
     Touch();
 }
 
-void Mesh::RecalculateTangents() {
-    tangents.assign(vertices.size(), Vec4(0, 0, 0, 1));
-    if (uvs.size() == vertices.size()) {
-        ForEachTriangle(submeshes, [&](int a, int b, int c) {
-            const Vec2 toB = uvs[b] - uvs[a];
-            const Vec2 toC = uvs[c] - uvs[a];
-            const float handedness = toB.x * toC.y < toC.x * toB.y ? -1 : 1;
-            const Vec3 alongU = (vertices[b] - vertices[a]) * toC.y - (vertices[c] - vertices[a]) * toB.y;
-            for (const int corner : {a, b, c}) {
-                tangents[corner] = Vec4(Vec3(tangents[corner]) + alongU * handedness, handedness);
-            }
-        });
-    }
-    for (Vec4& tangent : tangents) tangent = Vec4(Normalized(Vec3(tangent)), tangent.w);
-    Touch();
-}
-
 void Mesh::Clear() {
     *this = Mesh(name);
     Touch();

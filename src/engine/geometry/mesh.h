@@ -20,7 +20,6 @@ public:
 
     const std::vector<Vec3>& Vertices() const { return vertices; }
     const std::vector<Vec3>& Normals() const { return normals; }
-    const std::vector<Vec4>& Tangents() const { return tangents; }
     const std::vector<Vec2>& Uvs() const { return uvs; }
     /// Multiplied with the material's colour; white where there are none.
     const std::vector<Color>& Colors() const { return colors; }
@@ -40,8 +39,6 @@ public:
 
     /// Each vertex gets the mean normal of the triangles that use it.
     void RecalculateNormals();
-    /// The direction in which u grows, with the handedness of v in w.
-    void RecalculateTangents();
     void Clear();
 
     const Bounds& LocalBounds() const { return bounds; }
@@ -53,7 +50,6 @@ private:
 
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
-    std::vector<Vec4> tangents;
     std::vector<Vec2> uvs;
     std::vector<Color> colors;
     std::vector<std::vector<int>> submeshes;

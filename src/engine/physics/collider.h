@@ -86,7 +86,6 @@ public:
     /// Takes the shape that the mesh has now; set it again after an edit. It may be none, or empty.
     void SetSharedMesh(MeshPtr value);
 
-    bool IsConvex() const { return convex; }
     void SetConvex(bool value);
 
 private:

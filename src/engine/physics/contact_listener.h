@@ -11,9 +11,8 @@ struct ContactPoint {
 
 /// Two colliders that touch, as one of them sees it.
 struct Collision {
-    Ref<Collider> collider;  ///< The other one.
-    Ref<RigidBody> body;     ///< The other one's; none for scenery.
-    Ref<Collider> ownCollider;
+    Ref<Collider> collider;              ///< The other one.
+    Ref<RigidBody> body;                 ///< The other one's; none for scenery.
     std::vector<ContactPoint> contacts;  ///< Empty only when the collision ends.
     Vec3 relativeVelocity;               ///< Of the other body against this one, as they met in the step.
 

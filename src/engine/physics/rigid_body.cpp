@@ -75,24 +75,12 @@ void RigidBody::SetKinematic(bool kinematic) {
     Set(*body, &Settings::kinematic, kinematic);
 }
 
-Axes RigidBody::FrozenPosition() const {
-    return body->settings.frozenPosition;
-}
-
-Axes RigidBody::FrozenRotation() const {
-    return body->settings.frozenRotation;
-}
-
 void RigidBody::FreezePosition(Axes axes) {
     Set(*body, &Settings::frozenPosition, axes);
 }
 
 void RigidBody::FreezeRotation(Axes axes) {
     Set(*body, &Settings::frozenRotation, axes);
-}
-
-float RigidBody::MaxAngularVelocity() const {
-    return body->settings.maxAngularVelocity;
 }
 
 void RigidBody::SetMaxAngularVelocity(float limit) {

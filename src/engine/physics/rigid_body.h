@@ -49,13 +49,10 @@ public:
     bool IsKinematic() const;
     void SetKinematic(bool kinematic);
 
-    Axes FrozenPosition() const;
-    Axes FrozenRotation() const;
     void FreezePosition(Axes axes);
     void FreezeRotation(Axes axes);
 
     /// In radians a second; 7 at first.
-    float MaxAngularVelocity() const;
     void SetMaxAngularVelocity(float limit);
 
     Vec3 Position() const { return Object().Position(); }

@@ -16,7 +16,6 @@ public:
     static constexpr LayerMask All() { return ~LayerMask(); }
 
     constexpr bool Contains(int layer) const { return (bits >> layer & 1) != 0; }
-    constexpr std::uint32_t Bits() const { return bits; }
 
     constexpr LayerMask operator~() const {
         LayerMask others;

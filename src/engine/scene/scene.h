@@ -11,8 +11,6 @@ public:
     Scene(std::string name, int buildIndex);
 
     const std::string& Name() const { return name; }
-    /// The scene's place in the build list; -1 for one that is not on it.
-    int BuildIndex() const { return buildIndex; }
     /// False while the scene is still loading.
     bool IsLoaded() const { return loaded; }
     std::string DebugName() const override { return name; }
@@ -25,7 +23,7 @@ private:
     friend class Scenes;
 
     std::string name;
-    int buildIndex;
+    int buildIndex;  ///< -1 for a scene that is not on the build list.
     bool loaded = false;
     std::unique_ptr<SceneObject> holder;
 };

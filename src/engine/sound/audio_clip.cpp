@@ -22,7 +22,8 @@ int CountSamples(float seconds) {
 
 }  // namespace
 
-AudioClip::AudioClip(float seconds, Renderer render) : sampleCount(CountSamples(seconds)), render(std::move(render)) {}
+AudioClip::AudioClip(float seconds, Renderer render)
+    : sampleCount(CountSamples(seconds)), render(std::move(render)) {}
 
 void AudioClip::Read(int first, std::span<Sample> samples) const {
     std::ranges::fill(samples, Sample());

@@ -30,7 +30,8 @@ private:
 /// Where sources send their sound. Made by `AudioMixer::AddGroup`.
 class AudioMixerGroup : public Asset {
 public:
-    AudioMixerGroup(AudioMixer& mixer, std::string parameter) : mixer(mixer), parameter(std::move(parameter)) {}
+    AudioMixerGroup(AudioMixer& mixer, std::string parameter)
+        : mixer(mixer), parameter(std::move(parameter)) {}
 
     AudioMixer& Mixer() const { return *mixer; }
     /// The group's level as a factor.

@@ -15,7 +15,8 @@ struct Recording {
 
 void RecordUpToNow(Recording& recording) {
     const std::int64_t samplesDue = std::llround(Time::RealNow() * kSampleRate);
-    const auto count = static_cast<std::size_t>(samplesDue - std::exchange(recording.samplesMixed, samplesDue));
+    const auto count =
+        static_cast<std::size_t>(samplesDue - std::exchange(recording.samplesMixed, samplesDue));
     recording.mix.resize(recording.mix.size() + count);
     Service<SoundDevice>().Mix(std::span(recording.mix).last(count));
 }
@@ -28,7 +29,8 @@ std::vector<Sample> TakeMix() {
 
 void Open(SoundMode mode) {
     SoundDevice& device = Service<SoundDevice>();
-    if (mode == SoundMode::Device && !device.OpenSpeakers()) Log::Info("No sound device: the game runs silent");
+    if (mode == SoundMode::Device && !device.OpenSpeakers())
+        Log::Info("No sound device: the game runs silent");
     if (mode == SoundMode::Loopback) {
         Require(device.OpenLoopback(), "cannot open the loopback sound device");
         Service<Recording>().running = true;

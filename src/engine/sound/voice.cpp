@@ -85,7 +85,8 @@ private:
         std::size_t filled = 0;
         do {
             if (cursor == clip->SampleCount()) cursor = 0;
-            const std::size_t count = std::min<std::size_t>(block.size() - filled, clip->SampleCount() - cursor);
+            const std::size_t count =
+                std::min<std::size_t>(block.size() - filled, clip->SampleCount() - cursor);
             clip->Read(cursor, block.subspan(filled, count));
             cursor += static_cast<int>(count);
             filled += count;
@@ -96,11 +97,12 @@ private:
     void Queue(std::span<const Sample> samples) {
         using Packed = glm::vec<2, std::int16_t>;
         std::array<Packed, kBlockSamples> packed;
-        std::ranges::transform(samples, packed.begin(),
-                               [](Sample sample) { return Packed(glm::clamp(sample, -1.0f, 1.0f) * 32767.0f); });
+        std::ranges::transform(samples, packed.begin(), [](Sample sample) {
+            return Packed(glm::clamp(sample, -1.0f, 1.0f) * 32767.0f);
+        });
         const ALuint buffer = TakeBuffer();
-        alBufferData(buffer, AL_FORMAT_STEREO16, packed.data(), static_cast<ALsizei>(samples.size() * sizeof(Packed)),
-                     kSampleRate);
+        alBufferData(buffer, AL_FORMAT_STEREO16, packed.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(Packed)), kSampleRate);
         alSourceQueueBuffers(source, 1, &buffer);
     }
 

@@ -1,14 +1,13 @@
-#include "content/sounds/sounds.h"
-
 #include "content/sounds/notation.h"
+#include "content/sounds/sounds.h"
 #include "engine/input/input.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
 
 namespace {
 
-constexpr std::array kEffects{Sounds::kClick, Sounds::kPanelPop, Sounds::kCoin,  Sounds::kGain,
-                              Sounds::kBoost, Sounds::kBounce,   Sounds::kBurn,  Sounds::kFreeze,
+constexpr std::array kEffects{Sounds::kClick, Sounds::kPanelPop, Sounds::kCoin, Sounds::kGain,
+                              Sounds::kBoost, Sounds::kBounce,   Sounds::kBurn, Sounds::kFreeze,
                               Sounds::kCrash, Sounds::kWin,      Sounds::kLose};
 constexpr int kTenth = kSampleRate / 10;
 
@@ -93,7 +92,8 @@ TEST(SynthTest, AWrittenNoteSoundsAtItsPitchHoweverTheClipIsCutIntoBlocks) {
     clip.Read(0, whole);
 
     int cycles = 0;
-    for (int i = kSampleRate / 4; i < kSampleRate * 5 / 4; ++i) cycles += whole[i].x <= 0 && whole[i + 1].x > 0;
+    for (int i = kSampleRate / 4; i < kSampleRate * 5 / 4; ++i)
+        cycles += whole[i].x <= 0 && whole[i + 1].x > 0;
     EXPECT_NEAR(cycles, 880, 1);
     EXPECT_NEAR(Synth::Pitch("C#4"), 277.18f, 0.01f);
 

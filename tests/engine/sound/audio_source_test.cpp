@@ -1,6 +1,5 @@
-#include "engine/sound/audio_source.h"
-
 #include "engine/sound/audio_listener.h"
+#include "engine/sound/audio_source.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
 

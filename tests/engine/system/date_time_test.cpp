@@ -1,6 +1,6 @@
-#include "engine/system/date_time.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/system/date_time.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ TEST(DateTimeTest, ReadsWhatItWritesAndCountsAcrossDays) {
     EXPECT_EQ(evening.Date().Text(), "2024-02-28 00:00:00.000");
     EXPECT_EQ((evening + 1ms).DateText(), "2024-02-29");
     EXPECT_EQ(DateTime::Parse(evening.Text()), evening);
-    EXPECT_EQ(DateTime::ParseRfc1123("Tue, 31 Dec 2024 17:05:09 GMT").value().Text(), "2024-12-31 17:05:09.000");
+    EXPECT_EQ(DateTime::ParseRfc1123("Tue, 31 Dec 2024 17:05:09 GMT").value().Text(),
+              "2024-12-31 17:05:09.000");
 }
 
 TEST(DateTimeTest, RefusesWhatIsNoDate) {

@@ -44,7 +44,8 @@ int __wrap_open(const char* path, int flags, mode_t mode) {
 }
 
 ssize_t __wrap_write(int file, const void* bytes, std::size_t count) {
-    return GoesWrong("write") ? -1 : __real_write(file, bytes, disk ? std::min(count, kBytesPerWrite) : count);
+    return GoesWrong("write") ? -1
+                              : __real_write(file, bytes, disk ? std::min(count, kBytesPerWrite) : count);
 }
 
 int __wrap_fsync(int file) {

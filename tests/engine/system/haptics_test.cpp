@@ -1,5 +1,4 @@
 #include "engine/system/haptics.h"
-
 #include "support/engine_test.h"
 
 namespace {

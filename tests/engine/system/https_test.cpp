@@ -1,5 +1,4 @@
 #include "engine/system/https.h"
-
 #include "support/engine_test.h"
 #include "support/tls/tls_server.h"
 

@@ -1,9 +1,8 @@
-#include "engine/system/preferences.h"
-
 #include <csignal>
 #include <fstream>
 
 #include "engine/system/preference_file.h"
+#include "engine/system/preferences.h"
 #include "faulty_disk.h"
 #include "support/engine_test.h"
 

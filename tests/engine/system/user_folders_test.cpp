@@ -1,6 +1,6 @@
-#include "engine/system/user_folders.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/system/user_folders.h"
 
 namespace {
 

@@ -10,11 +10,16 @@ TEST(EaseTest, CurvesPassThroughTheirLandmarks) {
         float time;
         float progress;
     } landmarks[] = {
-        {Ease::Linear, 0.3f, 0.3f},          {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::OutSine, 1 / 3.0f, 0.5f},     {Ease::OutBack, 0.58f, 1.1f},
-        {Ease::OutBounce, 4 / 11.0f, 1},     {Ease::OutBounce, 6 / 11.0f, 0.75f},
-        {Ease::OutBounce, 9 / 11.0f, 0.9375f}, {Ease::OutBounce, 21 / 22.0f, 0.9844f},
-        {Ease::OutElastic, 0.15f, 1.3536f},  {Ease::OutElastic, 0.3f, 0.875f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::OutSine, 1 / 3.0f, 0.5f},
+        {Ease::OutBack, 0.58f, 1.1f},
+        {Ease::OutBounce, 4 / 11.0f, 1},
+        {Ease::OutBounce, 6 / 11.0f, 0.75f},
+        {Ease::OutBounce, 9 / 11.0f, 0.9375f},
+        {Ease::OutBounce, 21 / 22.0f, 0.9844f},
+        {Ease::OutElastic, 0.15f, 1.3536f},
+        {Ease::OutElastic, 0.3f, 0.875f},
     };
     for (const auto& [ease, time, progress] : landmarks) {
         EXPECT_NEAR(Evaluate(ease, time), progress, 1e-3) << "at " << time;
@@ -29,7 +34,9 @@ protected:
 
     Tween ToValue(float target, float seconds) {
         const auto set = [this](float next) { value = next; };
-        return Tweens::Number(*this, [this] { return value; }, set, target, seconds).SetEase(Ease::Linear);
+        return Tweens::Number(
+                   *this, [this] { return value; }, set, target, seconds)
+            .SetEase(Ease::Linear);
     }
     Tween Noted(const Tween& tween, const std::string& note) {
         return tween.OnComplete(*this, [this, note] { heard.push_back(note); });
@@ -93,8 +100,10 @@ TEST_F(TweenTest, LoopsRestartOrComeBack) {
         Loop loop;
         float inSecondPass;
         float muchLater;
-    } cases[] = {
-        {2, Loop::Restart, 1, 4}, {2, Loop::Yoyo, 3, 0}, {3, Loop::Yoyo, 3, 4}, {Tween::kEndless, Loop::Yoyo, 3, 1}};
+    } cases[] = {{2, Loop::Restart, 1, 4},
+                 {2, Loop::Yoyo, 3, 0},
+                 {3, Loop::Yoyo, 3, 4},
+                 {Tween::kEndless, Loop::Yoyo, 3, 1}};
     for (const auto& [passes, loop, inSecondPass, muchLater] : cases) {
         value = 0;
         const Tween tween = ToValue(4, 1).SetLoops(passes, loop);
@@ -133,7 +142,9 @@ TEST_F(TweenTest, KillingStopsWhereItStandsAndCompletingJumpsToTheEnd) {
 TEST_F(TweenTest, EndsSilentlyWithItsOwnerAndLoudlyWithAFailure) {
     Noted(Tweens::Scale(object, Vec3(3), 1), "orphan");
     const auto fail = [](float) { Fail("no such property"); };
-    Noted(Tweens::Number(*this, [] { return 0.0f; }, fail, 1, 0), "failed");
+    Noted(Tweens::Number(
+              *this, [] { return 0.0f; }, fail, 1, 0),
+          "failed");
     object.Destroy();
     Step(20);
     ExpectError("no such property");

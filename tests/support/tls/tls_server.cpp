@@ -30,7 +30,8 @@ std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key, const std::string& ad
     X509_set_pubkey(fields, key);
 
     X509_NAME* name = X509_get_subject_name(fields);
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tests"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tests"), -1,
+                               -1, 0);
     X509_set_issuer_name(fields, name);
     const std::string alias = "IP:" + address;
     const auto extension =
@@ -62,7 +63,8 @@ TlsServer::TlsServer(const std::filesystem::path& folder, const std::string& cer
     auto* anyAddress = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    Require(bind(listener, anyAddress, size) == 0 && listen(listener, SOMAXCONN) == 0, "cannot listen on loopback");
+    Require(bind(listener, anyAddress, size) == 0 && listen(listener, SOMAXCONN) == 0,
+            "cannot listen on loopback");
     getsockname(listener, anyAddress, &size);
     port = ntohs(address.sin_port);
 

@@ -13,7 +13,8 @@ struct ssl_ctx_st;
 class TlsServer {
 public:
     /// Writes the certificate, which is made out to `certifiedAddress`, into `folder`.
-    explicit TlsServer(const std::filesystem::path& folder, const std::string& certifiedAddress = "127.0.0.1");
+    explicit TlsServer(const std::filesystem::path& folder,
+                       const std::string& certifiedAddress = "127.0.0.1");
     ~TlsServer();
 
     /// "127.0.0.1:port"

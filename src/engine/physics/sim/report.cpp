@@ -15,7 +15,7 @@ bool IsStillNews(const Report& report) {
 
 Collision SeenFrom(const Report& report, Collider& own, Collider& other) {
     const float sign = report.first.Get() == &own ? 1 : -1;
-    Collision collision{other, other.Body(), own, report.contacts, report.relativeVelocity * sign};
+    Collision collision{other, other.Body(), report.contacts, report.relativeVelocity * sign};
     for (ContactPoint& contact : collision.contacts) contact.normal *= sign;
     return collision;
 }

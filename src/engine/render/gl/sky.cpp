@@ -12,7 +12,8 @@ void Sky::Draw(Device& device, const Camera& camera, const Lighting& lighting) {
     if (std::exchange(builtFor, look) != look) Rebuild(lighting);
 
     glDepthRangef(1, 1);
-    device.Draw(device.Uploaded(dome), 0, *material, {ComposeMatrix(camera.Eye(), {}, Vec3(camera.farClip / 2))});
+    device.Draw(device.Uploaded(dome), 0, *material,
+                {ComposeMatrix(camera.Eye(), {}, Vec3(camera.farClip / 2))});
     glDepthRangef(0, 1);
 }
 
@@ -31,7 +32,8 @@ void Sky::Rebuild(const Lighting& lighting) {
             if (ring == 0) continue;
             const int here = ring * kSides + side;
             const int next = ring * kSides + (side + 1) % kSides;
-            triangles.insert(triangles.end(), {here, here - kSides, next, next - kSides, next, here - kSides});
+            triangles.insert(triangles.end(),
+                             {here, here - kSides, next, next - kSides, next, here - kSides});
         }
     }
     dome->SetVertices(std::move(vertices));
