@@ -1,5 +1,6 @@
 #include "autoplay/monkey.h"
 
+#include "drawing/ui_path_drawer.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -12,7 +13,7 @@ constexpr int kFingers = 3;
 constexpr int kFramesPerAct = 8;
 
 bool HasPad() {
-    return static_cast<bool>(Scenes::FindNamed("Pad"));
+    return static_cast<bool>(Scenes::FindFirst<Brendix::Draw::UIPathDrawer>());
 }
 
 }  // namespace
