@@ -76,7 +76,7 @@ void Engine::Step(float realSeconds) {
     Ui::HandleInput();
     Service<WorldPointer>().HandleInput();
 
-    LoadOperation::FinishPending();
+    LoadOperation::FinishPending(static_cast<int>(Application::BackgroundLoadingPriority()));
     world.RunFirstFrames();
 
     while (Time::NextPhysicsStep()) {

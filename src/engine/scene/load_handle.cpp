@@ -19,10 +19,10 @@ struct Loads {
 
 }  // namespace
 
-void LoadOperation::FinishPending() {
+void LoadOperation::FinishPending(int most) {
     // One asked for by this frame's input waits, so that the frame is still drawn as the player saw it.
     auto& pending = Service<Loads>().pending;
-    while (!pending.empty() && pending.front().frame < Time::Frame()) {
+    for (; most > 0 && !pending.empty() && pending.front().frame < Time::Frame(); --most) {
         const auto operation = std::move(pending.front().operation);
         pending.pop_front();
         operation->Finish();

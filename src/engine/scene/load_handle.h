@@ -14,8 +14,9 @@ class LoadOperation {
 public:
     enum class Status { Pending, Succeeded, Failed, Released };
 
-    /// Runs the work of the operations started before this frame. Called by the engine.
-    static void FinishPending();
+    /// Runs the work of up to `most` operations started before this frame, oldest first. Called by the
+    /// engine.
+    static void FinishPending(int most);
     static void CancelPending();
     /// How many operations are waiting for their release.
     static int HeldCount();

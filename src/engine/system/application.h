@@ -2,7 +2,9 @@
 
 #include "engine/core/service.h"
 
-enum class LoadingPriority { Low, BelowNormal, Normal, High };
+/// How much of a frame loading may take: each value is the most loads that finish in one.
+enum class LoadingPriority { Low = 16, BelowNormal = 64, Normal = 256, High = 4096 };
+
 enum class RuntimePlatform { Android, Other };
 
 /// What the game knows about the process it runs in, and what it asks of it.
