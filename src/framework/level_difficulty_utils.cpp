@@ -1,5 +1,7 @@
 #include "framework/level_difficulty_utils.h"
 
+#include <cmath>
+
 #include "engine/core/error.h"
 
 namespace BrendixCore::Managers::Utils::LevelDifficultyUtils {
@@ -7,11 +9,15 @@ namespace BrendixCore::Managers::Utils::LevelDifficultyUtils {
 float CalculateLevelDifficultyRatio(int currentLevelNumber, int totalNumberOfLevels,
                                     float totalLevelRatioAfterFinished) {
     Require(totalNumberOfLevels > 0, "a difficulty needs at least one level, not {}", totalNumberOfLevels);
+    Require(std::isfinite(totalLevelRatioAfterFinished), "a difficulty cannot start again from {}",
+            totalLevelRatioAfterFinished);
     const auto level = static_cast<float>(currentLevelNumber);
     const auto total = static_cast<float>(totalNumberOfLevels);
     if (level <= total) return Clamp01(level / total);
 
+    // With a ratio of -1 the cycle has no length: every level past the last is where it starts again.
     const float cycle = total + total * totalLevelRatioAfterFinished;
+    if (cycle == 0) return Clamp01(totalLevelRatioAfterFinished);
     return Clamp01(
         ScaleStartEndValueByRatio(totalLevelRatioAfterFinished, 1, std::fmod(level, cycle) / cycle));
 }

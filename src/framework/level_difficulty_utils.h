@@ -8,7 +8,7 @@
 namespace BrendixCore::Managers::Utils::LevelDifficultyUtils {
 
 /// Rises from 0 to 1 over the levels. Past the last it climbs from `totalLevelRatioAfterFinished` towards 1,
-/// again and again. Throws unless there is at least one level.
+/// again and again. Throws unless there is at least one level and the restarting ratio is finite.
 float CalculateLevelDifficultyRatio(int currentLevelNumber, int totalNumberOfLevels,
                                     float totalLevelRatioAfterFinished);
 

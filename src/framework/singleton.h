@@ -12,11 +12,13 @@ class Singleton : public Component {
 public:
     bool keepAlive = true;  ///< Whether the instance moves to the root and outlives scene loads.
 
-    /// The registered instance, or else an active one of the open scenes, or else a new one.
+    /// The registered instance, or else an active one of the open scenes, or else a new one, which has
+    /// registered itself by the time this returns, also while a scene is being built.
     static T& Instance() {
         const std::scoped_lock lock(m_Lock);
         if (!m_Instance) m_Instance = Scenes::FindFirst<T>();
-        if (!m_Instance) m_Instance = SceneObject::Create(TypeName(typeid(T)) + " (Singleton)").Add<T>();
+        if (!m_Instance)
+            m_Instance = SceneObject::Create(TypeName(typeid(T)) + " (Singleton)").AddAtOnce<T>();
         return *m_Instance;
     }
 

@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 
 #include "framework/game_config_data.h"
 #include "framework/level_difficulty_utils.h"
@@ -30,6 +31,16 @@ TEST_F(DifficultyTest, TheCyclingRatioFallsBackPastTheLastLevel) {
     EXPECT_EQ(CalculateLevelDifficultyRatio(80, 100, Ease::OutBack, 0), 1);
     EXPECT_EQ(ScaleStartEndValueByRatio({2, 4}, 1.5f), 5);
     EXPECT_THROW(CalculateLevelDifficultyRatio(1, 0, 0.5f), Error);
+}
+
+TEST_F(DifficultyTest, AnyRestartingRatioStaysWithinZeroAndOne) {
+    for (const float restart : {-1.0f, -2.5f, 0.0f, 3.0f}) {
+        for (const int level : {101, 150, 250, 1001}) {
+            const float ratio = CalculateLevelDifficultyRatio(level, 100, restart);
+            EXPECT_TRUE(ratio >= 0 && ratio <= 1) << restart << " at " << level << ": " << ratio;
+        }
+    }
+    EXPECT_THROW(CalculateLevelDifficultyRatio(150, 100, NAN), Error);
 }
 
 }  // namespace

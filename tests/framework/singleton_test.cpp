@@ -43,6 +43,19 @@ TEST_F(SingletonTest, OneThatIsNotKeptMakesWayForTheNext) {
     }
 }
 
+TEST_F(SingletonTest, OneMadeWhileASceneIsBuiltIsWholeAtOnceAndKept) {
+    LoadScene([](Scene& scene) {
+        scene.AddObject("Before");
+        const Counter& made = Counter::Instance();
+        EXPECT_EQ(Counter::instances, 1);
+        EXPECT_EQ(&Counter::Instance(), &made);
+    });
+    LoadScene([](Scene& scene) { scene.AddObject("Next").Add<Counter>(); });
+    EXPECT_EQ(Counter::Instance().Object().Name(), "Example::Counter (Singleton)");
+    EXPECT_FALSE(Scenes::FindNamed("Next"));
+    EXPECT_EQ(Counter::instances, 1);
+}
+
 TEST_F(SingletonTest, OneFoundAheadOfItsCreationStaysInItsScene) {
     LoadScene([](Scene& scene) {
         const Counter& early = scene.AddObject("Early").Add<Counter>();

@@ -143,6 +143,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     components.push_back(std::move(component));
 }
 
+void SceneObject::CreateAtOnce(Component& component) {
+    World& world = Service<World>();
+    std::erase_if(world.beingBuilt,
+                  [&](const Ref<Component>& waiting) { return waiting.Get() == &component; });
+    component.built = true;
+    World::Refresh({Ref<Component>(component)});
+}
+
 void SceneObject::Announce(Component::Change change) {
     Walk(Search::All, [&](SceneObject& object) {
         object.TellWatchers(*this, change);

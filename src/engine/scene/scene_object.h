@@ -119,6 +119,10 @@ public:
     /// Lets `configure` set the component's fields before it is created.
     template <std::derived_from<Component> T, std::invocable<T&> Configure>
     T& Add(Configure&& configure);
+    /// Creates the new component inside the call even while a scene or template is being built, for
+    /// what must be whole as soon as it is asked for.
+    template <std::derived_from<Component> T>
+    T& AddAtOnce();
 
     /// The first `T` on this object; throws if there is none.
     template <class T>
@@ -157,6 +161,7 @@ private:
     explicit SceneObject(std::string name) : name(std::move(name)) {}
 
     void Attach(std::unique_ptr<Component> component);
+    void CreateAtOnce(Component& component);
     void TellWatchers(const SceneObject& source, Component::Change change);
     std::unique_ptr<SceneObject> Detach();
     void MoveUnder(SceneObject& newParent, Keep keep);
@@ -213,6 +218,13 @@ T& SceneObject::Add(Configure&& configure) {
     const BuildScope scope;
     T& added = Add<T>();
     configure(added);
+    return added;
+}
+
+template <std::derived_from<Component> T>
+T& SceneObject::AddAtOnce() {
+    T& added = Add<T>();
+    CreateAtOnce(added);
     return added;
 }
 
