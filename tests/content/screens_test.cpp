@@ -1,4 +1,5 @@
 #include "content/game_test.h"
+#include "drawing/ui_path_drawer.h"
 #include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "support/pictures.h"
@@ -63,6 +64,21 @@ protected:
             }
         }
     }
+
+    /// Expects the pad to be centred across the screen, and its offset to be where its strokes start.
+    static void ExpectPadAtItsOffset() {
+        const auto& pad = Named("Pad").Get<Brendix::Draw::UIPathDrawer>();
+        const Rect place = PlaceOf("Pad");
+        EXPECT_NEAR(place.Center().x, Screen::Size().x / 2, 0.5f);
+
+        const Rect inCanvas{place.min / pad.canvas->ScaleFactor(), place.size / pad.canvas->ScaleFactor()};
+        EXPECT_THAT(pad.RectTransform().OffsetMin(), IsNear(inCanvas.min, 0.01f));
+        const std::vector<Vec3> points =
+            pad.CalculatePointsIn3D(std::vector{inCanvas.Center(), inCanvas.min, inCanvas.Max()}, 1, 1);
+        const float across = inCanvas.size.x / inCanvas.size.y;
+        EXPECT_THAT(points, ElementsAre(IsNear(Vec3(0), 1e-3f), IsNear(Vec3(-across, -1, 0), 1e-3f),
+                                        IsNear(Vec3(across, 1, 0), 1e-3f)));
+    }
 };
 
 TEST_P(LayoutTest, NothingOverlapsOrIsClippedWithEveryAdShown) {
@@ -97,6 +113,14 @@ TEST_P(LayoutTest, NothingOverlapsOrIsClippedWithEveryAdShown) {
     Collect(3);
     Win();
     ExpectApart("win", {kWinPanel, "Wallet", "load_msg", "banner"});
+}
+
+TEST_P(LayoutTest, ThePadsCentreDrawsAtTheOriginInEveryWindowAndAfterAResize) {
+    Launch({.screenSize = GetParam()});
+    ExpectPadAtItsOffset();
+    Screen::Resize({GetParam().y, GetParam().x});
+    Step();
+    ExpectPadAtItsOffset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,

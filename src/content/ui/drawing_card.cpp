@@ -43,7 +43,9 @@ DrawingCard AddDrawingCard(Canvas& canvas) {
     auto& group = AddUi<CanvasGroup>(canvas, "Drawing card");
     group.blocksRays = false;
 
+    // The pad reads the strokes' origin from its offset, so that offset must be its place on the screen.
     RoundedPanel& card = AddCard(group, "Pad", kPadArea);
+    card.Object().Get<UiRect>().AnchorAtLowerLeft();
     card.outlineWidth = 8;
     card.outlineColor = kMist;
 

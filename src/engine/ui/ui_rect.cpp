@@ -9,6 +9,7 @@ UiLayout UiRect::Layout() const {
 }
 
 void UiRect::SetLayout(const UiLayout& value) {
+    keptFromLowerLeft.reset();
     layout = value;
     placedPosition = Vec2(Object().LocalPosition());
     Arrange();
@@ -26,12 +27,18 @@ Vec2 UiRect::Size() const {
 }
 
 void UiRect::SetSize(Vec2 size) {
+    keptFromLowerLeft.reset();
     layout.size = size - ParentRect().size * (layout.anchorMax - layout.anchorMin);
     Arrange();
 }
 
 Vec2 UiRect::OffsetMin() const {
     return AnchoredPosition() - layout.size * layout.pivot;
+}
+
+void UiRect::AnchorAtLowerLeft() {
+    keptFromLowerLeft = Layout();
+    Arrange();
 }
 
 Rect UiRect::LocalRect() const {
@@ -68,6 +75,14 @@ void UiRect::Arrange() {
 
 void UiRect::PlaceObject() {
     layout = Layout();
+    if (keptFromLowerLeft) {
+        const UiLayout& kept = *keptFromLowerLeft;
+        const Rect parent = ParentRect();
+        const Vec2 pivotPlace =
+            parent.size * glm::mix(kept.anchorMin, kept.anchorMax, kept.pivot) + kept.position;
+        layout = {Anchor::kBottomLeft, Anchor::kBottomLeft, kept.pivot, pivotPlace,
+                  parent.size * (kept.anchorMax - kept.anchorMin) + kept.size};
+    }
     placedAnchor = AnchorPoint();
     placedPosition = placedAnchor + layout.position;
     if (WasMoved()) Object().SetLocalPosition({placedPosition, Object().LocalPosition().z});

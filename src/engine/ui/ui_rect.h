@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -25,6 +26,9 @@ public:
 
     /// From the lower-left anchor to the lower-left corner.
     Vec2 OffsetMin() const;
+    /// Keeps the rectangle where its layout puts it, at every size of the parent, but with both anchors on
+    /// the parent's lower-left corner, so that `OffsetMin` is the corner's place in the parent.
+    void AnchorAtLowerLeft();
     /// In the object's own space.
     Rect LocalRect() const;
     /// The upright box around the rectangle, in screen pixels.
@@ -45,6 +49,7 @@ private:
     bool WasMoved() const;
 
     UiLayout layout;
+    std::optional<UiLayout> keptFromLowerLeft;  ///< The layout that `AnchorAtLowerLeft` follows.
     Vec2 placedAnchor;    ///< The anchor point when the object was last placed, in the parent's space.
     Vec2 placedPosition;  ///< The local position that it was given then.
 };
