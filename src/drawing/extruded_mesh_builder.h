@@ -21,7 +21,8 @@ public:
 
     bool updateCollider;  ///< Whether the collider takes the new shape after each change.
 
-    const std::vector<Mat4>& Extrusions() const { return _extrusionMatrices; }
+    /// A copy, which later changes leave alone.
+    std::vector<Mat4> Extrusions() const { return _extrusionMatrices; }
 
     void AddExtrusionFromFirst(const Mat4& matrix);
     void AddExtrusionFromLast(const Mat4& matrix);

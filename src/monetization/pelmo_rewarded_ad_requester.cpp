@@ -7,12 +7,12 @@ void PelmoRewardedAdRequester::RequestRewarded() {
     if (!publisher.IsRewardedVideoAvailable()) return;
 
     // The video may outlast the scene that asked for it.
-    const auto completion = [self = Ref(*this)](bool completed, bool /*isDouble*/) {
-        if (self) self->OnRewardedComplete(completed);
+    const auto completion = [self = Ref(*this)](bool completed, bool isDouble) {
+        if (self) self->OnRewardedComplete(completed, isDouble);
     };
     publisher.ShowRewardedVideo(completion, place);
 }
 
-void PelmoRewardedAdRequester::OnRewardedComplete(bool completed) const {
+void PelmoRewardedAdRequester::OnRewardedComplete(bool completed, bool /*isDouble*/) const {
     (completed ? OnAdCompleted : OnAdFailed).Raise();
 }

@@ -16,5 +16,6 @@ public:
     void RequestRewardedDelayed() { RequestRewarded(); }
 
 private:
-    void OnRewardedComplete(bool completed) const;
+    /// `isDouble` is the publisher's, and means nothing here.
+    void OnRewardedComplete(bool completed, bool isDouble) const;
 };

@@ -23,6 +23,8 @@ void RopeAttacher::OnPhysicsStep() {
 
 void RopeJointAttacher::Attach(Ref<Ropes::Rope> newRope, float attachPos) {
     if (!newRope) return;
+    // Its joint ties this object's body to the segment, so without a body it would tie nothing.
+    Object().Get<RigidBody>();
     Require(ownJoint, "\"{}\" has no joint to attach to the rope", Object().Name());
     _ropeFragment = newRope->FragmentAt(attachPos);
     rope = newRope;

@@ -20,7 +20,8 @@ private:
     Ref<RigidBody> _ropeFragment;
 };
 
-/// Connects a joint of its object to one segment of a rope, as if the object stood on that segment.
+/// Connects a joint of its object, which needs a body, to one segment of a rope, as if the object stood on
+/// that segment.
 class RopeJointAttacher : public Component {
 public:
     Ref<Ropes::Rope> rope;

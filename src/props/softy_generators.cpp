@@ -29,6 +29,7 @@ void SoftyGeneratorFromMesh::Generate() const {
 void SoftyGeneratorFromTexture::Generate() const {
     constexpr float kLeastAlpha = 0.001f;
     Require(texture || xRow <= 0, "\"{}\" has no texture to lay fragments on", Object().Name());
+    if (xRow > 0) RequireTemplateRenderer();
     Clear();
     if (xRow <= 0) return;
 
@@ -44,10 +45,18 @@ void SoftyGeneratorFromTexture::Generate() const {
     }
 }
 
+void SoftyGeneratorFromTexture::RequireTemplateRenderer() const {
+    Require(fragmentTemplate, "\"{}\" has no fragment template", Object().Name());
+    // A copy that goes before the build ends, so that none of its components is ever created.
+    const BuildScope scope;
+    SoftyFragment& sample = fragmentTemplate.Instantiate();
+    const bool tinted = static_cast<bool>(sample.renderer);
+    sample.Object().DestroyImmediately();
+    Require(tinted, "the fragments of \"{}\" have no renderer", Object().Name());
+}
+
 void SoftyGeneratorFromTexture::LayFragment(Vec2 offset, Color color) const {
-    const SoftyFragment& fragment = InstantiateFragment(Object().Position() + Vec3(offset, 0));
-    Require(fragment.renderer, "the fragments of \"{}\" have no renderer", Object().Name());
-    fragment.SetColor(color);
+    InstantiateFragment(Object().Position() + Vec3(offset, 0)).SetColor(color);
 }
 
 }  // namespace Brendix::Softy

@@ -40,6 +40,8 @@ public:
     void Generate() const;
 
 private:
+    /// Throws, naming the generator, unless the fragments have a renderer to take their colours.
+    void RequireTemplateRenderer() const;
     void LayFragment(Vec2 offset, Color color) const;
 };
 

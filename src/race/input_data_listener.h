@@ -10,12 +10,12 @@ public:
     Event<> OnTapped;
     Event<> OnReleased;
 
+    virtual void OnTappedCallback() { OnTapped.Raise(); }
+    virtual void OnReleasedCallback() { OnReleased.Raise(); }
+
 protected:
     void OnEnable() override {
         ListenWhileEnabled(inputData->OnTapped, &InputDataListener::OnTappedCallback);
         ListenWhileEnabled(inputData->OnReleased, &InputDataListener::OnReleasedCallback);
     }
-
-    virtual void OnTappedCallback() { OnTapped.Raise(); }
-    virtual void OnReleasedCallback() { OnReleased.Raise(); }
 };

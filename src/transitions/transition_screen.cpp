@@ -125,6 +125,8 @@ Routine TransitionScreen::PlayEffect() {
     SetCameraSettings();
     TransitionEffect& effect = *_transitionEffect;
     OnTransitionEnded.Raise();
+    // A listener may have set up the camera that it found here; the overlay still draws over the game.
+    overlayCamera->clear = Camera::Clear::Nothing;
     co_await effect.AnimateOnLoadingStarted(*this);
 
     while (!mustEndTransition && !autoEnd) co_await NextFrame();

@@ -85,11 +85,13 @@ TEST_F(ExtrusionTest, TheBuilderKeepsItsMeshInStepWithItsSections) {
     builder.UpdateExtrusions(builder.Extrusions());
     EXPECT_NEAR(EnclosedVolume(*mesh), 3, 1e-3f);
 
+    const auto& taken = builder.Extrusions();
     builder.RemoveExtrusionFromLast();
     EXPECT_NEAR(EnclosedVolume(*mesh), 2, 1e-3f);
 
     builder.ClearExtrusions();
     EXPECT_THAT(mesh->Vertices(), IsEmpty());
+    EXPECT_EQ(taken.size(), 3);
     EXPECT_THROW(builder.RemoveExtrusionFromFirst(), Error);
 }
 

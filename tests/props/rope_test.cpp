@@ -147,6 +147,10 @@ TEST_F(RopeTest, InvalidSettingsAreReportedOnceUnderTheObjectsName) {
     Tie(AddBall("Hook", {}), shortRope, 1.5f, true);
     Step(5);
     ExpectError("Hook (RopeAttacher): a place on a rope lies between 0 and 1");
+
+    SceneObject::Create("Loose").Add<RopeJointAttacher>().rope = shortRope;
+    Step();
+    ExpectError("\"Loose\" has no RigidBody");
 }
 
 }  // namespace

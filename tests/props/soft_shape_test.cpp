@@ -148,6 +148,16 @@ TEST_F(SoftShapeTest, MissingSettingsAreErrorsThatNameTheObject) {
     EXPECT_THAT([] { Spawn<SoftyGeneratorFromMesh>().Generate(); }, namesIt);
     EXPECT_THAT([] { Spawn<SoftyGeneratorFromTexture>().Generate(); }, namesIt);
 
+    auto& untinted = Spawn<SoftyGeneratorFromTexture>();
+    untinted.Object().AddChild("Laid by hand");
+    untinted.texture = std::make_shared<Texture>(IVec2(2, 2), kWhite);
+    untinted.fragmentTemplate = {
+        "Bare", [](SceneObject& object) -> SoftyFragment& { return object.Add<SoftyFragment>(); }};
+    EXPECT_THAT([&] { untinted.Generate(); }, namesIt);
+    EXPECT_THAT(untinted.Object().Children(), ElementsAre(Scenes::FindNamed("Laid by hand")));
+    Step();
+    EXPECT_FALSE(Scenes::FindNamed("Bare"));
+
     config = nullptr;
     MakeShape({{0, 0, 0}, {0.2f, 0, 0}});
     ExpectError("\"Fragment\" has no joint configuration");

@@ -34,11 +34,14 @@ protected:
 };
 
 TEST_F(TransitionScreenTest, AFadeRisesHoldsUntilTheEndSignalFallsAndReleasesWhatItMade) {
+    screen.OnTransitionEnded.Add(*this,
+                                 [this] { screen.Object().Get<Camera>().clear = Camera::Clear::Color; });
     screen.EndTransition();
     screen.StartTransition(fade);
     EXPECT_THAT(heard, IsEmpty());
     Run(0.75f);
     EXPECT_THAT(heard, ElementsAre("in place"));
+    EXPECT_EQ(screen.Object().Get<Camera>().clear, Camera::Clear::Nothing);
     EXPECT_FLOAT_EQ(Progress(), 0.25f);
     const std::weak_ptr<Texture> screenshot = screen.Material().mainTexture;
     const std::weak_ptr<Mesh> quad = screen.Object().Get<MeshFilter>().SharedMesh();

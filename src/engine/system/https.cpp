@@ -63,6 +63,11 @@ Response Head(const std::string& url) {
     Set(request, CURLOPT_URL, url.c_str());
     Set(request, CURLOPT_PROTOCOLS_STR, "https");
     Set(request, CURLOPT_NOBODY, 1L);
+    // Stated here rather than left to the library's defaults: the peer and its name are checked, and a
+    // redirect is itself the answer.
+    Set(request, CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(request, CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(request, CURLOPT_FOLLOWLOCATION, 0L);
     Set(request, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeout.count()));
     // Without this a request that has timed out still waits for its name look-up to end.
     Set(request, CURLOPT_QUICK_EXIT, 1L);
