@@ -67,6 +67,10 @@ TEST_F(ChannelsTest, AWonAndALostLevelSendTheirStatisticsAndAdRequestsInOrder) {
                             "channel: event self_ingame levelID=2 freeze=0 pass=0",
                             "channel: event ad_video_ready ad_pos=pass_mfzs",
                             "channel: open native ad load_msg", "channel: open ad activity_fail"));
+
+    Tap("关闭 Close");
+    Tap("Retry");
+    EXPECT_THAT(TakeRequests(), Contains("channel: close ad load_msg"));
 }
 
 TEST_F(ChannelsTest, WithoutAChannelFileNothingOfAnAdIsDrawn) {

@@ -60,11 +60,15 @@ void BindMenu(const Screens& screens) {
     menu.gameOverPanel = screens.gameOver.root;
     menu.failRVBtn = screens.gameOver.skip.Object();
 
+    // The native ad came with the panel, and goes with it.
+    screens.win.next.OnClick.Add(menu, &GameMenu::HideOriginAds);
     screens.win.next.OnClick.Add(menu, &GameMenu::LoadNextLevel);
+    screens.gameOver.retry.OnClick.Add(menu, &GameMenu::HideOriginAds);
     screens.gameOver.retry.OnClick.Add(menu, &GameMenu::RestartLevel);
     screens.hud.retry.OnClick.Add(menu, &GameMenu::RestartLevel);
-    OnVideoWatched(screens.gameOver.skip, ZarnAdsManager::pass_mfzs).Add(menu, &GameMenu::LoadNextLevel);
-    Assets().levelSystem.onLevelLoadingStarted.Add(menu, &GameMenu::HideOriginAds);
+    Event<>& skipped = OnVideoWatched(screens.gameOver.skip, ZarnAdsManager::pass_mfzs);
+    skipped.Add(menu, &GameMenu::HideOriginAds);
+    skipped.Add(menu, &GameMenu::LoadNextLevel);
 
     Sounds::PlayOn(screens.win.opened, menu, Sounds::kPanelPop);
     Sounds::PlayOn(screens.gameOver.opened, menu, Sounds::kPanelPop);

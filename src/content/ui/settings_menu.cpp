@@ -2,6 +2,7 @@
 
 #include "content/game_assets.h"
 #include "content/ui/theme.h"
+#include "menus/panel_base.h"
 #include "menus/settings_panel.h"
 
 using Brendix::UI::SettingsPanel;
@@ -34,11 +35,14 @@ UiRect& AddOffMark(const Button& button) {
 }
 
 /// While the menu is open, a press anywhere else closes it and goes no further.
-Button& AddBackdrop(const Component& menu) {
+PanelBase& AddBackdrop(const Component& menu) {
     auto& backdrop = AddUi<Image>(menu, "Settings backdrop", UiLayout::Centered(Vec2(100000)));
     backdrop.color = kTransparent;
-    backdrop.Object().SetActive(false);
-    return backdrop.Object().Add<Button>();
+    backdrop.Object().Add<Button>();
+    auto& panel = backdrop.Object().Add<PanelBase>();
+    panel.canvasGroup = backdrop.Object().Add<CanvasGroup>();
+    panel.Hide();
+    return panel;
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ void AddSettingsMenu(const UiRect& screen) {
     settings.soundSystem = Assets().sound;
     settings.hapticSystem = Assets().haptics;
     settings.expandPanelDuration = settings.itemScaleDuration = 0.25f;
-    Button& backdrop = AddBackdrop(settings);
+    PanelBase& backdrop = AddBackdrop(settings);
 
     const Vec2 size{156, kItemCount * kItemPitch + 44};
     const Vec2 center = kGear - Vec2(0, 82 + size.y / 2);
@@ -70,9 +74,14 @@ void AddSettingsMenu(const UiRect& screen) {
     settings.settingsButton = gear.Object().Child("Icon").Get<UiRect>();
     settings.settingsButton->Object().SetLocalRotation(Euler(0, 0, 180));
 
-    for (Button* toggle : {&gear, &backdrop}) {
+    for (Button* toggle : {&gear, &backdrop.Object().Get<Button>()}) {
         toggle->OnClick.Add(settings, &SettingsPanel::ToggleSettingsPanel);
-        toggle->OnClick.Add(backdrop,
-                            [&settings, &backdrop] { backdrop.Object().SetActive(settings.isPanelOpen); });
+        toggle->OnClick.Add(backdrop, [&settings, &backdrop] {
+            if (settings.isPanelOpen) {
+                backdrop.Show();
+            } else {
+                backdrop.Hide();
+            }
+        });
     }
 }
