@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "content/game_test.h"
 #include "engine/sound/audio_listener.h"
@@ -150,6 +151,29 @@ TEST_F(ProgressTest, TheSwitchesAreKeptAndTheSoundSwitchSilencesTheNextLaunch) {
     EXPECT_FALSE(Assets().haptics.HapticsActive());
     EXPECT_TRUE(Named("Sound").Child("Off").IsActive());
     EXPECT_TRUE(Named("Haptics").Child("Off").IsActive());
+}
+
+TEST_F(ProgressTest, TheBackKeyPutsAChangeOnTheDiskAtOnce) {
+    const auto onDisk = [this] {
+        std::stringstream text;
+        text << std::ifstream(SaveFile()).rdbuf();
+        return text.str();
+    };
+    Launch();
+    Tap("Settings");
+    Run(0.5f);
+    Tap("Sound");
+    const std::string beforeTheKey = onDisk();
+    PressBack();
+    const std::string afterTheKey = onDisk();
+
+    // Each as the save that a kill at that moment would leave.
+    WriteSave(beforeTheKey);
+    Launch();
+    EXPECT_EQ(AudioListener::Volume(), 1) << "the change was on the disk before the key";
+    WriteSave(afterTheKey);
+    Launch();
+    EXPECT_EQ(AudioListener::Volume(), 0);
 }
 
 TEST_F(ProgressTest, ADamagedOrAbsurdSaveStillLeadsToAPlayableLevel) {

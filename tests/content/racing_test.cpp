@@ -2,13 +2,19 @@
 #include "content/game.h"
 #include "content/game_assets.h"
 #include "content/layers.h"
+#include "content/platforms/platform_builder.h"
 #include "content/platforms/platform_catalog.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/asset_catalog.h"
 #include "framework/debug_options.h"
+#include "props/constant_torque.h"
+#include "props/rope.h"
+#include "props/softy_shape.h"
 #include "race/rail_holder.h"
 #include "support/engine_test.h"
+#include "track/platform.h"
 
 namespace {
 
@@ -27,8 +33,22 @@ protected:
         runner->WaitForTrack();
     }
 
-    void LoadTrack(std::string_view name) {
-        Load(1, static_cast<int>(&PlatformDesignNamed(name) - PlatformDesigns().data()) + 1);
+    void LoadTrack(std::string_view name) { Load(1, TrackNumber(name)); }
+    static int TrackNumber(std::string_view name) {
+        return static_cast<int>(&PlatformDesignNamed(name) - PlatformDesigns().data()) + 1;
+    }
+
+    /// The first `T` along the player's lane.
+    template <class T>
+    static T& FirstInPlayersLane() {
+        Ref<T> first;
+        for (const Ref<T>& each : Scenes::FindAll<T>()) {
+            const Vec3 at = each->Object().Position();
+            if (std::abs(at.x - kPlayerLane) < 1 && (!first || at.z < first->Object().Position().z))
+                first = each;
+        }
+        Require(first, "the player's lane has no {}", TypeName(typeid(T)));
+        return *first;
     }
 
     RaceReport RaceScripted(double seconds = 180) {
@@ -153,6 +173,87 @@ TEST_F(RacingTest, LavaBurnsTheRailsDownAndTheNextDrawingRestoresThem) {
         const Vec3 at = collider->Object().Position();
         EXPECT_EQ(glm::clamp(at, seen.min, seen.max), at) << "the colliders lie where the rails are seen";
     }
+}
+
+TEST_F(RacingTest, ASoftWallStandsUntilTheVehicleDrivesIntoItAndThenBursts) {
+    LoadTrack("coin-run");
+    auto& wall = FirstInPlayersLane<Brendix::Softy::SoftyShape>();
+    const float wallZ = wall.Object().Position().z;
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> bricks;
+    for (const auto& brick : wall.Fragments())
+        bricks.emplace_back(brick->Object(), brick->Object().Position());
+    ASSERT_EQ(bricks.size(), 12);
+
+    float burstAt = 0;
+    wall.OnAllFragmentsBroken.Add(*this, [&burstAt] { burstAt = PlayerPosition().z; });
+    RaceScripted(1);
+    EXPECT_EQ(burstAt, 0) << "it burst before anyone came";
+    RaceScripted(20);
+    EXPECT_NEAR(burstAt, wallZ, 4) << wallZ;
+    EXPECT_GT(PlayerPosition().z, wallZ + 5);
+    EXPECT_THAT(wall.Fragments(), IsEmpty());
+    for (const auto& [brick, start] : bricks) EXPECT_GT(Distance(brick->Position(), start), 1);
+}
+
+TEST_F(RacingTest, AHangingRopeStaysWithinItsStretchWhileTheVehiclePassesIt) {
+    LoadTrack("gentle-hill");
+    const auto& rope = FirstInPlayersLane<Ropes::Rope>();
+    const auto& segments = rope.Fragments();
+    const float rest = Distance(segments.front()->Position(), segments.back()->Position());
+    const float ropeZ = rope.Object().Position().z;
+
+    float longest = 0;
+    afterFrame = [&] {
+        float length = 0;
+        for (std::size_t i = 1; i < segments.size(); ++i)
+            length += Distance(segments[i - 1]->Position(), segments[i]->Position());
+        longest = std::max(longest, length);
+    };
+    RaceScripted(25);
+    EXPECT_GT(PlayerPosition().z, ropeZ + 5);
+    EXPECT_GT(longest, rest * 0.9f);
+    EXPECT_LT(longest, rest * 1.1f);
+    EXPECT_LT(segments.back()->Position().y, segments.front()->Position().y - rest * 0.8f) << "it hangs";
+}
+
+TEST_F(RacingTest, ASpinnerTurnsUnderItsTorqueBeforeAnyoneComes) {
+    LoadTrack("leap");
+    const auto& motor = FirstInPlayersLane<ConstantTorque>();
+    const float laidAt = motor.body->AngularVelocity().x;
+    runner->Wait(2);
+    const Vec3 spin = motor.body->AngularVelocity();
+    EXPECT_LT(spin.x, std::min(laidAt, -1.0f)) << "it spins up the way that its torque pushes";
+    EXPECT_LE(Length(spin), motor.maxAngularVelocity + 1e-3f);
+    EXPECT_THAT(Vec2(spin.y, spin.z), IsNear(Vec2(0)));
+}
+
+TEST_F(RacingTest, ALaneCopyThatFailsToLoadIsReportedAndTheTrackIsStillLaid) {
+    Relaunch();
+    StartGame();
+    const PlatformDesign& design = PlatformDesignNamed("coin-run");
+    auto built = std::make_shared<int>(0);
+    AssetCatalog::AddTemplate(design.name, {design.name, [&design, built](SceneObject& root) {
+                                                // The first platform is laid, and then its copy.
+                                                if (++*built == 2) Fail("the disk is unreadable");
+                                                PlatformBuilder track(root);
+                                                design.build(track);
+                                                track.Finish();
+                                            }});
+    StartAtLevel(1, TrackNumber(design.name));
+    runner.emplace([this] { Step(); });
+    runner->WaitForTrack();
+    Step();
+    ExpectError("a lane's platform could not be laid: the disk is unreadable");
+
+    std::vector<float> lanes;
+    for (const auto& platform : Scenes::FindAll<Brendix::ParkourGeneration::Platform>()) {
+        if (platform->Object().Name() == design.name) lanes.push_back(platform->Object().Position().x);
+    }
+    const auto laid = std::ranges::count(lanes, kPlayerLane);
+    EXPECT_GE(laid, 5);
+    EXPECT_EQ(std::ranges::count(lanes, kRivalLane), laid - 1);
+    EXPECT_GT(Assets().finishPosition.Value().z, 10 * static_cast<float>(laid));
+    EXPECT_EQ(RaceScripted().result, RaceResult::Win);
 }
 
 TEST_F(RacingTest, NoStrokeSendsAVehicleThroughTheGroundOrIntoOrbit) {

@@ -1,7 +1,10 @@
 #include "content/game_test.h"
+#include "content/lanes.h"
 #include "engine/physics/rigid_body.h"
 #include "menus/level_end_factor.h"
+#include "race/wheel_platform.h"
 #include "support/pointer_helpers.h"
+#include "track/booster.h"
 #include "track/coin_collectable.h"
 
 namespace {
@@ -135,6 +138,29 @@ TEST_F(ResultsTest, TheFreezeIsOfferedToAPlayerFarBehindAndAgainOnlyAfterTheThaw
     EXPECT_TRUE(RunUntil([&] { return RivalBody().Position().z > frozenAt.z + 1; }));
     Lose();
     EXPECT_EQ(CountLogged("self_ingame levelID=1 freeze=1 pass=0"), 1);
+}
+
+TEST_F(ResultsTest, ABoosterIsLaidInThePlayersLaneWhenTheRivalLeadsFarAndBoostsThePlayer) {
+    StartRace();
+    const auto booster = [] { return Scenes::FindFirst<Booster>(); };
+    auto& player = PlayerBody().Get<Brendix::Vortano::WheelPlatform>();
+    auto& rival = RivalBody().Get<Brendix::Vortano::WheelPlatform>();
+    Record(player.OnBoostStarted, "player boosted");
+    Record(rival.OnBoostStarted, "rival boosted");
+    Run(1);
+    EXPECT_FALSE(booster());
+
+    RivalBody().SetPosition(RivalBody().Position() + kForward * 20.0f);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(booster()); }, 1));
+    const Vec3 laid = booster()->Object().Position();
+    const Vec3 from = PlayerBody().Position();
+    EXPECT_NEAR(laid.x, kPlayerLane, 1e-3f);
+    EXPECT_NEAR(laid.z, from.z + 5, 2.51f);  // Where the box dropped there first touches the track.
+    EXPECT_EQ(Scenes::FindAll<Booster>().size(), 1);
+
+    EXPECT_TRUE(RunUntil([&] { return !heard.empty(); }, 6));
+    EXPECT_THAT(heard, ElementsAre("player boosted"));
+    EXPECT_TRUE(player.Boosting());
 }
 
 TEST_F(ResultsTest, ThePadTakesNoStrokesBehindAMenuADialogOrAPanel) {
