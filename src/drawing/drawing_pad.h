@@ -9,7 +9,8 @@
 namespace Brendix::Draw {
 
 /// A panel on which strokes are drawn with a limited supply of ink. Points and lengths are canvas units,
-/// from the lower left of the screen; so the pad's parent and its lines must start there too.
+/// from the lower left of the screen; so the pad's lines must start there too, and the pad's offset from its
+/// lower-left anchor must be its place on the screen (`UiRect::AnchorAtLowerLeft` keeps it so).
 class DrawingPad : public Component, public PointerListener {
 public:
     float spacing = 0.2f;  ///< Least distance between two points of a stroke.
