@@ -79,6 +79,7 @@ private:
     SceneObject* object = nullptr;
     std::unique_ptr<Tracked> enabledSpan;
     std::vector<RoutineHandle> routines;
+    std::uint32_t typeNumber = 0;  ///< Of its class, given as it is attached.
     std::uint8_t idleTicks = 0;
     bool enabled = true;
     bool built = false;

@@ -1,5 +1,8 @@
 #include "engine/scene/scene_object.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/service.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -139,6 +142,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Require(!dying, "\"{}\" is being destroyed and takes no components", name);
     const BuildScope scope;
     component->object = this;
+    component->typeNumber = TypeNumber(typeid(*component));
     Service<World>().beingBuilt.emplace_back(*component);
     components.push_back(std::move(component));
 }
@@ -149,6 +153,12 @@ void SceneObject::CreateAtOnce(Component& component) {
                   [&](const Ref<Component>& waiting) { return waiting.Get() == &component; });
     component.built = true;
     World::Refresh({Ref<Component>(component)});
+}
+
+std::uint32_t SceneObject::TypeNumber(const std::type_info& type) {
+    // Like the classes, the numbers are the program's, not a run's.
+    static std::unordered_map<std::type_index, std::uint32_t> numbers;
+    return numbers.try_emplace(type, static_cast<std::uint32_t>(numbers.size())).first->second;
 }
 
 void SceneObject::Announce(Component::Change change) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -160,6 +163,13 @@ private:
 
     explicit SceneObject(std::string name) : name(std::move(name)) {}
 
+    /// `dynamic_cast<T*>`, less the climb through the class hierarchy, which compares type names all the way
+    /// up whenever the answer is no: searches and hit tests ask most components for what they are not.
+    template <class T>
+    static T* As(Component* component);
+    /// A small number for each class of component.
+    static std::uint32_t TypeNumber(const std::type_info& type);
+
     void Attach(std::unique_ptr<Component> component);
     void CreateAtOnce(Component& component);
     void TellWatchers(const SceneObject& source, Component::Change change);
@@ -242,9 +252,27 @@ T& SceneObject::GetOrAdd() {
 }
 
 template <class T>
+T* SceneObject::As(Component* component) {
+    constexpr std::ptrdiff_t kNotAsked = std::numeric_limits<std::ptrdiff_t>::min();
+    constexpr std::ptrdiff_t kNoT = kNotAsked + 1;
+    // Where each class of component keeps its T, if it has one, follows from the program alone, so the
+    // answers may outlive every engine. No component class has a virtual base, so the place is the same in
+    // every object of a class.
+    static std::vector<std::ptrdiff_t> placeOfT;
+    if (component->typeNumber >= placeOfT.size()) placeOfT.resize(component->typeNumber + 1, kNotAsked);
+    std::ptrdiff_t& place = placeOfT[component->typeNumber];
+    auto* const start = reinterpret_cast<std::byte*>(component);
+    if (place == kNotAsked) {
+        const T* const cast = dynamic_cast<T*>(component);
+        place = cast ? reinterpret_cast<const std::byte*>(cast) - start : kNoT;
+    }
+    return place == kNoT ? nullptr : reinterpret_cast<T*>(start + place);
+}
+
+template <class T>
 Ref<T> SceneObject::Find() const {
     for (const auto& component : components) {
-        if (const Ref<T> found = dynamic_cast<T*>(component.get())) return found;
+        if (const Ref<T> found = As<T>(component.get())) return found;
     }
     return nullptr;
 }
@@ -269,7 +297,7 @@ std::vector<Ref<T>> SceneObject::FindAllInChildren(Search search) {
     std::vector<Ref<T>> all;
     Walk(search, [&](const SceneObject& object) {
         for (const auto& component : object.components) {
-            if (const Ref<T> found = dynamic_cast<T*>(component.get())) all.push_back(found);
+            if (const Ref<T> found = As<T>(component.get())) all.push_back(found);
         }
         return false;
     });
@@ -281,8 +309,7 @@ bool SceneObject::Notify(Notification&& notify) {
     bool heard = false;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         Component& component = *components[i];
-        auto* listener =
-            component.created && !component.dying ? dynamic_cast<Listener*>(&component) : nullptr;
+        auto* listener = component.created && !component.dying ? As<Listener>(&component) : nullptr;
         if (!listener) continue;
         heard = true;
         Guarded(component, [&] { notify(*listener, component); });

@@ -15,13 +15,15 @@ bool Covers(const Graphic& graphic, Vec2 screenPoint) {
     return graphic.Rectangle().LocalRect().Contains(glm::inverse(axes) * (screenPoint - Vec2(placement[3])));
 }
 
-Ref<SceneObject> TopmostAt(SceneObject& object, Vec2 screenPoint) {
+// Raw pointers, as nothing runs during the search: it is made once for each pointer event on every
+// object of the canvas, and references cost their check at every step.
+SceneObject* TopmostAt(SceneObject& object, Vec2 screenPoint) {
     if (!object.IsActive()) return nullptr;
-    const Ref<CanvasGroup> group = object.Find<CanvasGroup>();
-    if (group && !group->blocksRays) return nullptr;
+    if (const Ref<CanvasGroup> group = object.Find<CanvasGroup>(); group && !group->blocksRays)
+        return nullptr;
 
     for (std::size_t i = object.ChildCount(); i-- > 0;) {
-        if (const Ref<SceneObject> hit = TopmostAt(object.Child(i), screenPoint)) return hit;
+        if (SceneObject* const hit = TopmostAt(object.Child(i), screenPoint)) return hit;
     }
     const Ref<Graphic> graphic = object.Find<Graphic>();
     const bool hit = graphic && graphic->Enabled() && graphic->blocksRays && Covers(*graphic, screenPoint);
@@ -51,7 +53,7 @@ void Send(Ref<SceneObject> object, void (PointerListener::*notification)(const P
 Ref<SceneObject> PointerRouter::ObjectAt(Vec2 screenPoint) {
     const std::vector<Ref<Canvas>> canvases = Canvas::InDrawingOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (const Ref<SceneObject> hit = TopmostAt((*canvas)->Object(), screenPoint)) return hit;
+        if (SceneObject* const hit = TopmostAt((*canvas)->Object(), screenPoint)) return hit;
     }
     return nullptr;
 }
