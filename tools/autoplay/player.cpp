@@ -15,9 +15,8 @@ constexpr float kForesight = 1.5f;
 constexpr float kHeadway = 0.75f;
 constexpr double kPatience = 1.5;
 
-Shape ShapeFor(float z) {
-    const auto generator = Scenes::FindFirst<Brendix::ParkourGeneration::LevelParkourGenerator>();
-    for (const auto& platform : generator->CenterPlatforms()) {
+Shape ShapeFor(const Brendix::ParkourGeneration::LevelParkourGenerator& generator, float z) {
+    for (const auto& platform : generator.CenterPlatforms()) {
         if (z < platform->EndPoint().z) return PlatformDesignNamed(platform->Object().Name()).solution;
     }
     return Shape::Ring;
@@ -42,7 +41,9 @@ void ScriptedPlayer::Play() {
     }
     if (current && now - drawTime < kLeastSecondsBetweenDrawings) return;
 
-    const Shape wanted = ShapeFor(z + kForesight);
+    // Looked up once a level: a search of the whole scene costs more than a frame of some races.
+    if (!generator) generator = Scenes::FindFirst<Brendix::ParkourGeneration::LevelParkourGenerator>();
+    const Shape wanted = ShapeFor(*generator, z + kForesight);
     if (wanted == current && now - progressTime < kPatience) return;
     finger.Draw(StrokeOf(wanted), kDrawingSeconds);
     current = wanted;

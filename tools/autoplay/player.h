@@ -5,6 +5,11 @@
 
 #include "autoplay/finger.h"
 #include "content/shapes/stock_shapes.h"
+#include "engine/core/ref.h"
+
+namespace Brendix::ParkourGeneration {
+class LevelParkourGenerator;
+}
 
 /// Plays one race in a person's place.
 class Player {
@@ -39,6 +44,7 @@ public:
 
 private:
     Finger finger;
+    Ref<Brendix::ParkourGeneration::LevelParkourGenerator> generator;
     std::optional<Shape> current;
     double drawTime = 0;
     double progressTime = 0;
