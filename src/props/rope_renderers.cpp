@@ -1,7 +1,5 @@
 #include "props/rope_renderers.h"
 
-#include "engine/render/mesh_renderer.h"
-
 namespace Ropes {
 
 void RopeRenderer::PrepareCurve() {
@@ -42,7 +40,9 @@ void RopeLineRenderer::OnCreate() {
 
 void RopeMeshRenderer::OnCreate() {
     Require(meshSourceToExtrude, "there is no mesh to sweep along the rope");
-    _extrudedMeshBuilder.emplace(*meshSourceToExtrude, Object().Get<MeshFilter>().OwnMesh());
+    filter = Object().Get<MeshFilter>();
+    _extrudedMeshBuilder =
+        std::make_shared<MeshOperations::ExtrudedMeshBuilder>(*meshSourceToExtrude, filter->OwnMesh());
     PrepareCurve();
 }
 
@@ -59,7 +59,10 @@ void RopeMeshRenderer::Show(std::vector<Vec3> points) {
         rotation = LookRotation(points[to] - points[to - 1], rotation * kUp);
         sections.push_back(toLocal * ComposeMatrix(points[k], rotation));
     }
-    _extrudedMeshBuilder->UpdateExtrusions(std::move(sections));
+    // The sweep is the dearest part of a frame with ropes, and only drawing needs it.
+    filter->WriteWhenRead([builder = _extrudedMeshBuilder, sections = std::move(sections)]() mutable {
+        builder->UpdateExtrusions(std::move(sections));
+    });
 }
 
 }  // namespace Ropes

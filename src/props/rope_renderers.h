@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "drawing/extruded_mesh_builder.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "props/catmull_rom_spline.h"
 #include "props/rope.h"
 
@@ -50,7 +52,9 @@ protected:
     void Show(std::vector<Vec3> points) override;
 
 private:
-    std::optional<MeshOperations::ExtrudedMeshBuilder> _extrudedMeshBuilder;
+    /// Shared with the sweep that waits for the mesh to be read, which may outlast the renderer.
+    std::shared_ptr<MeshOperations::ExtrudedMeshBuilder> _extrudedMeshBuilder;
+    Ref<MeshFilter> filter;
 };
 
 }  // namespace Ropes

@@ -1,18 +1,34 @@
 #include "engine/render/mesh_renderer.h"
 
+const MeshPtr& MeshFilter::SharedMesh() const {
+    CatchUp();
+    return mesh;
+}
+
 void MeshFilter::SetSharedMesh(MeshPtr value) {
+    CatchUp();  // Whoever else holds the old mesh sees it as it would have been.
     mesh = std::move(value);
     ownsMesh = false;
 }
 
 const MeshPtr& MeshFilter::OwnMesh() {
+    CatchUp();
     if (!ownsMesh) SetOwnMesh(mesh ? std::make_shared<Mesh>(*mesh) : std::make_shared<Mesh>());
     return mesh;
 }
 
 void MeshFilter::SetOwnMesh(MeshPtr value) {
+    CatchUp();
     mesh = std::move(value);
     ownsMesh = mesh != nullptr;
+}
+
+void MeshFilter::WriteWhenRead(std::function<void()> write) {
+    pendingWrite = std::move(write);
+}
+
+void MeshFilter::CatchUp() const {
+    if (pendingWrite) std::exchange(pendingWrite, nullptr)();
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/renderer.h"
 
 /// Holds the mesh of its object.
 class MeshFilter : public Component {
 public:
-    const MeshPtr& SharedMesh() const { return mesh; }
+    const MeshPtr& SharedMesh() const;
     void SetSharedMesh(MeshPtr value);
 
     /// The mesh, which the first call replaces with a private copy (an empty one for none).
@@ -13,9 +15,17 @@ public:
     /// Takes `value` as the private mesh, without copying it.
     void SetOwnMesh(MeshPtr value);
 
+    /// Has `write` bring the mesh up to date just before it is next read here, so that a mesh that changes
+    /// every frame costs nothing while nobody looks, as in a race without a window. It replaces a write
+    /// that is still waiting, as that one's result would have been overwritten unseen.
+    void WriteWhenRead(std::function<void()> write);
+
 private:
+    void CatchUp() const;
+
     MeshPtr mesh;
     bool ownsMesh = false;
+    mutable std::function<void()> pendingWrite;
 };
 
 /// Draws the mesh of the `MeshFilter` on its object.

@@ -30,6 +30,31 @@ TEST_F(RenderComponentsTest, OwnCopiesAreMadeOnceAndLeaveTheSharedOnesAlone) {
     EXPECT_NE(renderer.OwnMaterial(), material);
 }
 
+TEST_F(RenderComponentsTest, AWriteThatWaitsForAReaderRunsOnceAndOnlyTheLastOne) {
+    MeshRenderer& renderer = AddMesh(SceneObject::Create("Rope"), nullptr);
+    auto& filter = renderer.Object().Get<MeshFilter>();
+    const MeshPtr mesh = filter.OwnMesh();
+    std::vector<float> sizes;
+    const auto writeBox = [&](float size) {
+        return [&, size] {
+            sizes.push_back(size);
+            *mesh = *MeshBuilder().Box({}, Vec3(size)).Build();
+        };
+    };
+
+    filter.WriteWhenRead(writeBox(1));
+    filter.WriteWhenRead(writeBox(2));
+    EXPECT_TRUE(sizes.empty());
+    EXPECT_FLOAT_EQ(renderer.WorldBounds().Size().x, 2);
+    EXPECT_FLOAT_EQ(filter.SharedMesh()->LocalBounds().Size().x, 2);
+    EXPECT_EQ(sizes, std::vector<float>{2});
+
+    // A mesh put in its place first leaves the old one as it would have been.
+    filter.WriteWhenRead(writeBox(3));
+    filter.SetSharedMesh(nullptr);
+    EXPECT_FLOAT_EQ(mesh->LocalBounds().Size().x, 3);
+}
+
 TEST_F(RenderComponentsTest, TheActiveScenesAtmosphereWins) {
     const auto load = [this](float fogEnd) {
         const auto handle = Scenes::LoadAsync(
