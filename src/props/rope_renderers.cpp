@@ -46,23 +46,27 @@ void RopeMeshRenderer::OnCreate() {
     PrepareCurve();
 }
 
+// The sections and the sweep are the dearest part of a frame with ropes, and only drawing needs them. The
+// pose is taken now, as the object may move before the mesh is read.
+void RopeMeshRenderer::Show(std::vector<Vec3> points) {
+    filter->WriteWhenRead(
+        [builder = _extrudedMeshBuilder, points = std::move(points), toLocal = Object().WorldToLocal()] {
+            builder->UpdateExtrusions(SectionsAlong(points, toLocal));
+        });
+}
+
 // Each section takes its up from the one before. With the world's up, a rope that hangs straight down would
 // twist about itself at every tremor.
-void RopeMeshRenderer::Show(std::vector<Vec3> points) {
-    const Mat4 toLocal = Object().WorldToLocal();
+std::vector<Mat4> RopeMeshRenderer::SectionsAlong(std::span<const Vec3> points, const Mat4& toLocal) {
     std::vector<Mat4> sections;
     sections.reserve(points.size());
-
     Quat rotation;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const std::size_t to = std::max<std::size_t>(k, 1);
         rotation = LookRotation(points[to] - points[to - 1], rotation * kUp);
         sections.push_back(toLocal * ComposeMatrix(points[k], rotation));
     }
-    // The sweep is the dearest part of a frame with ropes, and only drawing needs it.
-    filter->WriteWhenRead([builder = _extrudedMeshBuilder, sections = std::move(sections)]() mutable {
-        builder->UpdateExtrusions(std::move(sections));
-    });
+    return sections;
 }
 
 }  // namespace Ropes

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "drawing/extruded_mesh_builder.h"
@@ -52,6 +53,8 @@ protected:
     void Show(std::vector<Vec3> points) override;
 
 private:
+    static std::vector<Mat4> SectionsAlong(std::span<const Vec3> points, const Mat4& toLocal);
+
     /// Shared with the sweep that waits for the mesh to be read, which may outlast the renderer.
     std::shared_ptr<MeshOperations::ExtrudedMeshBuilder> _extrudedMeshBuilder;
     Ref<MeshFilter> filter;
