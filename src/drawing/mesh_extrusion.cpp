@@ -99,6 +99,11 @@ void MeshExtrusion::ExtrudeMesh(const Mesh& srcMesh, Mesh& extrudedMesh, std::sp
             "index out of range: a profile needs a texture coordinate for each vertex");
 
     Sweep sweep{srcMesh};
+    // Sized once: a stroke's rails are swept along hundreds of sections.
+    const std::size_t vertexCount = 2 * edges.size() * extrusion.size() + 2 * srcMesh.Vertices().size();
+    sweep.vertices.reserve(vertexCount);
+    sweep.uvs.reserve(vertexCount);
+    sweep.triangles.reserve(6 * edges.size() * (extrusion.size() - 1) + 2 * srcMesh.Triangles().size());
     sweep.AddWalls(extrusion, edges);
     sweep.AddCap(extrusion.front(), {1, 2, 0});
     sweep.AddCap(extrusion.back(), {0, 2, 1});
