@@ -167,6 +167,19 @@ private:
     /// up whenever the answer is no: searches and hit tests ask most components for what they are not.
     template <class T>
     static T* As(Component* component);
+    template <class T>
+    [[gnu::noinline]] static void Learn(Component* component);
+
+    /// Where each class of component, by its number, keeps its `T`, if it has one. That follows from the
+    /// program alone, so the answers may outlive every engine. No component class has a virtual base, so
+    /// the place is the same in every object of a class.
+    template <class T>
+    struct PlacesOf {
+        static inline std::vector<std::ptrdiff_t> byType;
+    };
+    static constexpr std::ptrdiff_t kNotAsked = std::numeric_limits<std::ptrdiff_t>::min();
+    static constexpr std::ptrdiff_t kNoT = kNotAsked + 1;
+
     /// A small number for each class of component.
     static std::uint32_t TypeNumber(const std::type_info& type);
 
@@ -253,20 +266,22 @@ T& SceneObject::GetOrAdd() {
 
 template <class T>
 T* SceneObject::As(Component* component) {
-    constexpr std::ptrdiff_t kNotAsked = std::numeric_limits<std::ptrdiff_t>::min();
-    constexpr std::ptrdiff_t kNoT = kNotAsked + 1;
-    // Where each class of component keeps its T, if it has one, follows from the program alone, so the
-    // answers may outlive every engine. No component class has a virtual base, so the place is the same in
-    // every object of a class.
-    static std::vector<std::ptrdiff_t> placeOfT;
-    if (component->typeNumber >= placeOfT.size()) placeOfT.resize(component->typeNumber + 1, kNotAsked);
-    std::ptrdiff_t& place = placeOfT[component->typeNumber];
-    auto* const start = reinterpret_cast<std::byte*>(component);
-    if (place == kNotAsked) {
-        const T* const cast = dynamic_cast<T*>(component);
-        place = cast ? reinterpret_cast<const std::byte*>(cast) - start : kNoT;
-    }
-    return place == kNoT ? nullptr : reinterpret_cast<T*>(start + place);
+    const std::uint32_t type = component->typeNumber;
+    std::vector<std::ptrdiff_t>& places = PlacesOf<T>::byType;
+    if (type >= places.size() || places[type] == kNotAsked) [[unlikely]]
+        Learn<T>(component);
+    const std::ptrdiff_t place = places[type];
+    return place == kNoT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<std::byte*>(component) + place);
+}
+
+template <class T>
+void SceneObject::Learn(Component* component) {
+    std::vector<std::ptrdiff_t>& places = PlacesOf<T>::byType;
+    if (component->typeNumber >= places.size()) places.resize(component->typeNumber + 1, kNotAsked);
+    const T* const cast = dynamic_cast<T*>(component);
+    places[component->typeNumber] =
+        cast ? reinterpret_cast<const std::byte*>(cast) - reinterpret_cast<const std::byte*>(component)
+             : kNoT;
 }
 
 template <class T>
