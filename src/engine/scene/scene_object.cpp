@@ -141,9 +141,10 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Require(!dying, "\"{}\" is being destroyed and takes no components", name);
     const BuildScope scope;
-    component->object = this;
-    component->typeNumber = TypeNumber(typeid(*component));
-    Service<World>().beingBuilt.emplace_back(*component);
+    Component& added = *component;
+    added.object = this;
+    added.typeNumber = TypeNumber(typeid(added));
+    Service<World>().beingBuilt.emplace_back(added);
     components.push_back(std::move(component));
 }
 
