@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/screen.h"
 #include "engine/geometry/mesh_builder.h"
 #include "engine/render/atmosphere.h"
@@ -95,12 +97,30 @@ TEST_F(DrawingTest, SkipsWhatIsTurnedAwaySwitchedOffMaskedOrOutOfView) {
 
     EXPECT_THAT(ColorAt({}), LooksLike(kBlack));
     EXPECT_THAT(ColorAt({3, 3, 0}), LooksLike(kWhite)) << "a mirror image still faces the camera";
-    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 3) << "the two cards, and the world's picture to the screen";
 }
 
 TEST_F(DrawingTest, EdgesAreSmooth) {
-    Card({0.05f, 0, 0}, Material::Unlit());
-    EXPECT_THAT(Graphics::CaptureScreen()->Pixel(60, 50), LooksLike(kWhite.Shaded(0.5f)));
+    // A slanting edge crosses each column at another height, so the pixels that it cuts are grey, of
+    // many shades. The card's inside and the black around it stay as they are.
+    Card({}, Material::Unlit(), 6).Object().SetRotation(Euler(0, 0, 8));
+    const TexturePtr picture = Graphics::CaptureScreen();
+    int columnsCut = 0;
+    std::set<int> shades;
+    for (int x = 30; x < 70; ++x) {
+        bool cut = false;
+        for (int y = 65; y < 95; ++y) {
+            const float shade = picture->Pixel(x, y).g;
+            if (shade < 0.1f || shade > 0.9f) continue;
+            cut = true;
+            shades.insert(static_cast<int>(shade * 20));
+        }
+        columnsCut += cut ? 1 : 0;
+    }
+    EXPECT_GE(columnsCut, 30);
+    EXPECT_GE(shades.size(), 6);
+    EXPECT_THAT(picture->Pixel(50, 50), LooksLike(kWhite));
+    EXPECT_THAT(picture->Pixel(50, 97), LooksLike(kBlack));
 }
 
 TEST_F(DrawingTest, EachSubmeshHasItsMaterialAndEditsShow) {

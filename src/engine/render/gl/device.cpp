@@ -41,6 +41,14 @@ glm::mat3 NormalMatrix(const glm::mat3& linear, bool mirrored) {
 
 }  // namespace
 
+MeshPtr CoverTriangle() {
+    auto cover = std::make_shared<Mesh>();
+    cover->SetVertices({{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}});
+    cover->SetUvs({{0, 0}, {0, 2}, {2, 0}});
+    cover->SetTriangles({0, 1, 2});
+    return cover;
+}
+
 Device::Device() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

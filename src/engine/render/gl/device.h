@@ -27,6 +27,9 @@ struct DrawOptions {
     GLuint mainTexture = 0;  ///< Takes the place of the material's.
 };
 
+/// One triangle over the whole target, with texture coordinates from 0 to 1 across the target.
+MeshPtr CoverTriangle();
+
 /// Draws triangles with a material, and keeps what the driver needs for that.
 class Device {
 public:

@@ -10,13 +10,6 @@ namespace {
 /// A caster is darkened only by what is this far above it, which keeps its own blurred shadow off it.
 constexpr float kCasterClearance = 1.2f;
 
-GLenum WindowColorFormat() {
-    GLint alphaBits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
-
 }  // namespace
 
 Pipeline::Pipeline(Graphics::Output output) : output(output) {
@@ -36,6 +29,7 @@ Pipeline::Pipeline(Graphics::Output output) : output(output) {
     // All in one go, so that the compiler is gone again before the buffers and the scenes need its memory.
     for (const MaterialPtr& material : worldWarmUps) device.Prepare(*material);
     shadowMap.Prepare(device);
+    edgeSmoother.Prepare(device);
 }
 
 void Pipeline::Draw() {
@@ -51,7 +45,10 @@ void Pipeline::Draw() {
     }
     for (const auto& camera : std::span(cameras.begin(), topmost)) DrawCamera(*camera, world->Framebuffer());
     WarmUpNext(worldWarmUps);
-    world->ResolveInto(ScreenFramebuffer());
+    world->DropDepth();
+
+    Device::Target(ScreenFramebuffer(), world->Size());
+    edgeSmoother.Draw(device, world->TextureName());
 
     DrawOverlay();
     for (const auto& camera : std::span(topmost, cameras.end())) DrawCamera(*camera, ScreenFramebuffer());
@@ -78,7 +75,7 @@ void Pipeline::FitToScreen() {
     const IVec2 size = Screen::Pixels();
     if (world && world->Size() == size) return;
     if (output == Graphics::Output::Offscreen) offscreen.emplace(size);
-    world.emplace(size, offscreen ? GL_RGBA8 : WindowColorFormat());
+    world.emplace(size);
 }
 
 void Pipeline::DrawCamera(const Camera& camera, GLuint framebuffer) {

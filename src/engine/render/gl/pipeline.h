@@ -3,10 +3,12 @@
 #include <deque>
 #include <optional>
 
+#include "engine/render/gl/edge_smoother.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sky.h"
 
-/// Makes one picture: the world's cameras, multisampled; then the overlay; then the topmost cameras.
+/// Makes one picture: the world's cameras, with their edges smoothed; then the overlay; then the topmost
+/// cameras.
 class Pipeline {
 public:
     explicit Pipeline(Graphics::Output output);
@@ -29,10 +31,11 @@ private:
 
     Graphics::Output output;
     Device device;
-    std::optional<SmoothTarget> world;
+    std::optional<WorldTarget> world;
     std::optional<TextureTarget> offscreen;
     ShadowMap shadowMap;
     Sky sky;
+    EdgeSmoother edgeSmoother;
 
     OverlayPainter painter;
     GpuMesh overlayMesh;

@@ -16,20 +16,21 @@ private:
     GlObject framebuffer{GlObject::Kind::Framebuffer};
 };
 
-/// A multisampled picture with depth, for the world.
-class SmoothTarget {
+/// A picture with depth, for the world, that is then read as a texture. It has one sample a pixel: four
+/// would take four times the memory, which is more than the rest of the game's pictures together.
+class WorldTarget {
 public:
-    /// `colorFormat` must be that of the framebuffer it is resolved into.
-    SmoothTarget(IVec2 size, GLenum colorFormat);
+    explicit WorldTarget(IVec2 size);
 
     IVec2 Size() const { return size; }
-    GLuint Framebuffer() const { return framebuffer; }
-    /// Averages the samples into `destination`, and leaves that bound.
-    void ResolveInto(GLuint destination) const;
+    GLuint Framebuffer() const { return picture.Framebuffer(); }
+    GLuint TextureName() const { return picture.TextureName(); }
+    /// Tells the driver that the depth is not needed once the world is drawn, so that a phone need not
+    /// write it back to its memory.
+    void DropDepth() const;
 
 private:
     IVec2 size;
-    GlObject color{GlObject::Kind::Renderbuffer};
+    TextureTarget picture;
     GlObject depth{GlObject::Kind::Renderbuffer};
-    GlObject framebuffer{GlObject::Kind::Framebuffer};
 };

@@ -22,9 +22,6 @@ ShadowMap::ShadowMap() : sharp(IVec2(kTexels)), soft(IVec2(kTexels)) {
     blurMaterial->mainTexture =
         std::make_shared<Texture>(IVec2(1));  // Each draw puts the sharp map in its place.
     blurMaterial->SetFloat("_Reach", kBlurTexels / kTexels);
-    cover->SetVertices({{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}});
-    cover->SetUvs({{0, 0}, {0, 2}, {2, 0}});
-    cover->SetTriangles({0, 1, 2});
 }
 
 void ShadowMap::Prepare(Device& device) const {

@@ -34,5 +34,5 @@ private:
     TextureTarget soft;
     MaterialPtr casterMaterial = Material::Create(Shader("shadow_caster", "shadow_caster"), Blend::Additive);
     MaterialPtr blurMaterial = Material::Create(Shader("shadow_blur"));
-    MeshPtr cover = std::make_shared<Mesh>();
+    MeshPtr cover = CoverTriangle();
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/gl/device.h"
+
+/// Copies the world's picture to the screen, and smooths the steps along the edges of shapes that one
+/// sample a pixel leaves. It takes about a millisecond, and none of the memory of more samples.
+class EdgeSmoother {
+public:
+    EdgeSmoother();
+
+    void Prepare(Device& device) const;
+    /// Into the device's target, which must have the size of `picture`. Changes the device's view.
+    void Draw(Device& device, GLuint picture) const;
+
+private:
+    MaterialPtr material = Material::Create(Shader("edge_smoothing"));
+    MeshPtr cover = CoverTriangle();
+};
