@@ -47,8 +47,9 @@ bool SoundDevice::OpenLoopback() {
 
 bool SoundDevice::Start(ALCdevice* opened) {
     // Speakers choose their own format. The limiter turns a pile of sounds down instead of clipping it.
+    // No sound goes through an effect, and each send would cost every voice its memory.
     // clang-format off
-    constexpr std::array<ALCint, 15> kAttributes{
+    constexpr std::array<ALCint, 17> kAttributes{
         ALC_FREQUENCY, kSampleRate,
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
@@ -56,6 +57,7 @@ bool SoundDevice::Start(ALCdevice* opened) {
         ALC_STEREO_SOURCES, kMostVoices,
         ALC_HRTF_SOFT, ALC_FALSE,
         ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+        ALC_MAX_AUXILIARY_SENDS, 0,
         0};
     // clang-format on
     device = opened;
