@@ -1,5 +1,7 @@
 #include "engine/app/engine.h"
 
+#include <malloc.h>
+
 #include "engine/app/frame_clock.h"
 #include "engine/app/quit_signals.h"
 #include "engine/app/window.h"
@@ -20,6 +22,20 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 
+namespace {
+
+/// Gives the pictures, buffers and meshes of a megabyte or more pages of their own, which go back to the
+/// system as soon as they are freed. Left to itself, the allocator soon serves them from the heap, where
+/// each level's leave a few megabytes of holes that the process keeps.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+}  // namespace
+
 EngineSettings EngineSettings::ForPlayer() {
     EngineSettings settings;
     settings.display = DisplayMode::Window;
@@ -33,7 +49,10 @@ EngineSettings EngineSettings::ForPlayer() {
 
 Engine::Engine(const EngineSettings& settings) {
     const bool windowed = settings.display == DisplayMode::Window;
-    if (windowed) quitSignals = std::make_unique<QuitSignals>();
+    if (windowed) {
+        quitSignals = std::make_unique<QuitSignals>();
+        KeepLargeBlocksApart();
+    }
     if (settings.display != DisplayMode::Headless) {
         Ui::OpenFonts();
         window = std::make_unique<Window>(settings);
