@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <fstream>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -36,6 +38,41 @@ double PeakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
+/// What the process holds, in MB (MiB, as the kernel counts its peak), as the kernel and the allocator
+/// see it.
+struct MemoryUse {
+    double resident = 0;
+    double heapInUse = 0;  ///< Handed out by malloc, to the game and to the libraries alike.
+    double heapFree = 0;   ///< Given back to malloc, which keeps it for later.
+
+    static MemoryUse Now() {
+        constexpr double kMegabyte = 1024.0 * 1024.0;
+        std::ifstream statm("/proc/self/statm");
+        double size = 0;
+        double residentPages = 0;
+        statm >> size >> residentPages;
+        const struct mallinfo2 heap = mallinfo2();
+        return {residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte,
+                static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte,
+                static_cast<double>(heap.fordblks) / kMegabyte};
+    }
+};
+
+/// The frame at which the process held the most.
+class PeakWatch {
+public:
+    void Look() {
+        const MemoryUse now = MemoryUse::Now();
+        if (now.resident > peak.resident) peak = now;
+    }
+    const MemoryUse& Peak() const { return peak; }
+
+private:
+    MemoryUse peak;
+};
+
+PeakWatch peakWatch;
+
 /// Races on a test track and returns how many milliseconds each call of `step` took.
 std::vector<double> TimeFrames(int track, double seconds, const std::function<void()>& step) {
     std::vector<double> frames;
@@ -43,6 +80,7 @@ std::vector<double> TimeFrames(int track, double seconds, const std::function<vo
         const Stopwatch watch;
         step();
         frames.push_back(watch.Milliseconds());
+        peakWatch.Look();
     });
     StartAtLevel(1, track);
     Assets().levelSystem.RestartLevel();
@@ -84,18 +122,71 @@ void RaceInRealTime(Engine& engine, int track) {
     PrintFigure("  time spent waiting for the next frame", 100 * asleep / whole.Milliseconds(), "%");
 }
 
+/// What opening the sound device adds, measured on its own.
+double SoundDeviceMegabytes() {
+    const double before = MemoryUse::Now().resident;
+    EngineSettings settings;
+    settings.sound = SoundMode::Device;
+    const Engine engine(settings);
+    return MemoryUse::Now().resident - before;
+}
+
+/// What the game itself keeps on the heap, without the graphics driver's copies of its meshes and
+/// pictures: the peak of the same race, headless.
+double OwnHeapMegabytes(int track) {
+    Engine engine;
+    const double before = MemoryUse::Now().heapInUse;
+    StartGame();
+    double most = 0;
+    TimeFrames(track, kSampleSeconds, [&] {
+        engine.Step(kFrameSeconds);
+        most = std::max(most, MemoryUse::Now().heapInUse - before);
+    });
+    return most;
+}
+
+/// Where the peak of the real window goes, so that the next change knows where to look. The parts add
+/// up to the peak.
+void PrintMemorySplit(const MemoryUse& atLaunch, const MemoryUse& opened, int track) {
+    const MemoryUse& peak = peakWatch.Peak();
+    const double sound = SoundDeviceMegabytes();
+    const double ownHeap = OwnHeapMegabytes(track);
+    const double gameHeap = peak.heapInUse - opened.heapInUse;
+    const double keptHeap = peak.heapFree - opened.heapFree;
+    PrintFigure("  the program and its libraries, before the window", atLaunch.resident, "MB");
+    PrintFigure("  graphics driver's floor: window, context, shaders, fonts",
+                opened.resident - atLaunch.resident - sound, "MB");
+    PrintFigure("  sound device", sound, "MB");
+    PrintFigure("  our own heap, at the peak of the same race headless", ownHeap, "MB");
+    PrintFigure("  the driver's copies of our meshes and pictures", gameHeap - ownHeap, "MB");
+    PrintFigure("  heap that was freed, and that the allocator keeps", keptHeap, "MB");
+    PrintFigure("  the rest: code first run in the game, compiled variants",
+                peak.resident - opened.resident - gameHeap - keptHeap, "MB");
+}
+
 }  // namespace
 
 void BenchWindow() {
-    EngineSettings settings = EngineSettings::ForPlayer();
-    settings.preferencesFile.clear();
-    settings.network.allowed = false;
-    Engine engine(settings);
-    StartGame();
-    engine.Step(kFrameSeconds);
-    PrintFigure("first frame after launch", SecondsSinceLaunch(), "s");
+    // A machine without speakers still gets a sound device, and every machine the same one, so that the
+    // figures compare. The environment can choose another.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    const MemoryUse atLaunch = MemoryUse::Now();
+    MemoryUse opened;
+    int busiest = 0;
+    {
+        EngineSettings settings = EngineSettings::ForPlayer();
+        settings.preferencesFile.clear();
+        settings.network.allowed = false;
+        Engine engine(settings);
+        opened = MemoryUse::Now();
+        StartGame();
+        engine.Step(kFrameSeconds);
+        PrintFigure("first frame after launch", SecondsSinceLaunch(), "s");
 
-    RaceRunner([&] { engine.Step(kFrameSeconds); }).WaitForTrack();
-    RaceInRealTime(engine, FindBusiestTrack(engine));
-    PrintFigure("peak memory", PeakMegabytes(), "MB");
+        RaceRunner([&] { engine.Step(kFrameSeconds); }).WaitForTrack();
+        busiest = FindBusiestTrack(engine);
+        RaceInRealTime(engine, busiest);
+    }
+    PrintFigure("peak memory of the real window, with a sound device", PeakMegabytes(), "MB");
+    PrintMemorySplit(atLaunch, opened, busiest);
 }
