@@ -3,8 +3,6 @@
 // edge both ways to the ends of the pixel's step, and mixes the pixel with its neighbour across the edge
 // by as much of it as the true, slanting edge would cover.
 
-in vec2 vUv;
-
 // Contrasts in brightness, from 0 to 1, below which a pixel is left as it is: the least of all, and the
 // least as a fraction of the brightest around it.
 const float kLeastContrast = 0.03;
@@ -21,8 +19,13 @@ float Brightness(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
-float BrightnessAt(vec2 uv) {
-    return Brightness(texture(_MainTex, uv).rgb);
+// Whole texels, unfiltered, cost the software renderer a fraction of a filtered look.
+vec3 ColorAt(ivec2 texel) {
+    return texelFetch(_MainTex, clamp(texel, ivec2(0), textureSize(_MainTex, 0) - 1), 0).rgb;
+}
+
+float BrightnessAt(ivec2 texel) {
+    return Brightness(ColorAt(texel));
 }
 
 float SearchStride(int look) {
@@ -30,13 +33,17 @@ float SearchStride(int look) {
 }
 
 void main() {
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    vec4 center = texture(_MainTex, vUv);
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    vec4 center = texelFetch(_MainTex, here, 0);
+    vec3 northColor = ColorAt(here + ivec2(0, 1));
+    vec3 southColor = ColorAt(here - ivec2(0, 1));
+    vec3 eastColor = ColorAt(here + ivec2(1, 0));
+    vec3 westColor = ColorAt(here - ivec2(1, 0));
     float middle = Brightness(center.rgb);
-    float north = BrightnessAt(vUv + vec2(0.0, texel.y));
-    float south = BrightnessAt(vUv - vec2(0.0, texel.y));
-    float east = BrightnessAt(vUv + vec2(texel.x, 0.0));
-    float west = BrightnessAt(vUv - vec2(texel.x, 0.0));
+    float north = Brightness(northColor);
+    float south = Brightness(southColor);
+    float east = Brightness(eastColor);
+    float west = Brightness(westColor);
     float brightest = max(middle, max(max(north, south), max(east, west)));
     float darkest = min(middle, min(min(north, south), min(east, west)));
     float contrast = brightest - darkest;
@@ -45,10 +52,10 @@ void main() {
         return;
     }
 
-    float northEast = BrightnessAt(vUv + texel);
-    float southWest = BrightnessAt(vUv - texel);
-    float northWest = BrightnessAt(vUv + vec2(-texel.x, texel.y));
-    float southEast = BrightnessAt(vUv + vec2(texel.x, -texel.y));
+    float northEast = BrightnessAt(here + ivec2(1, 1));
+    float southWest = BrightnessAt(here - ivec2(1, 1));
+    float northWest = BrightnessAt(here + ivec2(-1, 1));
+    float southEast = BrightnessAt(here + ivec2(1, -1));
 
     // A pixel unlike the whole ring around it is a speck, or part of a line too thin to step. One beside
     // a straight edge differs from a third of its ring, and is left sharp.
@@ -62,48 +69,49 @@ void main() {
     float acrossX = 2.0 * abs(east + west - 2.0 * middle) + abs(northEast + northWest - 2.0 * north) +
                     abs(southEast + southWest - 2.0 * south);
     bool alongX = acrossY >= acrossX;
-    vec2 along = alongX ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
-    vec2 across = alongX ? vec2(0.0, texel.y) : vec2(texel.x, 0.0);
+    ivec2 along = alongX ? ivec2(1, 0) : ivec2(0, 1);
+    ivec2 across = alongX ? ivec2(0, 1) : ivec2(1, 0);
 
     // The edge lies on the side where the step in brightness is steeper.
     float ahead = alongX ? north : east;
     float behind = alongX ? south : west;
     bool towardsAhead = abs(ahead - middle) >= abs(behind - middle);
     float neighbour = towardsAhead ? ahead : behind;
+    vec3 neighbourColor = alongX ? (towardsAhead ? northColor : southColor) : (towardsAhead ? eastColor : westColor);
     float jump = abs(neighbour - middle);
     if (!towardsAhead) across = -across;
 
-    // Half a pixel across, the sampler averages the two sides; the step ends where that average changes.
-    vec2 onEdge = vUv + 0.5 * across;
+    // Along the edge, the mean of the two sides stays that of this pixel and its neighbour until the step
+    // ends.
     float edgeBrightness = 0.5 * (middle + neighbour);
     float enough = 0.25 * jump;
-    vec2 forward = onEdge + along;
-    vec2 backward = onEdge - along;
-    float forwardChange = BrightnessAt(forward) - edgeBrightness;
-    float backwardChange = BrightnessAt(backward) - edgeBrightness;
-    bool forwardEnded = abs(forwardChange) >= enough;
-    bool backwardEnded = abs(backwardChange) >= enough;
-    for (int i = 1; i < kSearchSteps && !(forwardEnded && backwardEnded); ++i) {
+    ivec2 forward = here;
+    ivec2 backward = here;
+    float forwardChange = 0.0;
+    float backwardChange = 0.0;
+    bool forwardEnded = false;
+    bool backwardEnded = false;
+    for (int i = 0; i < kSearchSteps && !(forwardEnded && backwardEnded); ++i) {
+        int stride = int(SearchStride(i));
         if (!forwardEnded) {
-            forward += along * SearchStride(i);
-            forwardChange = BrightnessAt(forward) - edgeBrightness;
+            forward += along * stride;
+            forwardChange = 0.5 * (BrightnessAt(forward) + BrightnessAt(forward + across)) - edgeBrightness;
             forwardEnded = abs(forwardChange) >= enough;
         }
         if (!backwardEnded) {
-            backward -= along * SearchStride(i);
-            backwardChange = BrightnessAt(backward) - edgeBrightness;
+            backward -= along * stride;
+            backwardChange = 0.5 * (BrightnessAt(backward) + BrightnessAt(backward + across)) - edgeBrightness;
             backwardEnded = abs(backwardChange) >= enough;
         }
     }
 
-    float toForward = alongX ? forward.x - vUv.x : forward.y - vUv.y;
-    float toBackward = alongX ? vUv.x - backward.x : vUv.y - backward.y;
+    float toForward = float(alongX ? forward.x - here.x : forward.y - here.y);
+    float toBackward = float(alongX ? here.x - backward.x : here.y - backward.y);
     bool forwardNearer = toForward < toBackward;
     // Only at the end where the pixel's own side gives way does the slanting edge pass through the pixel.
     bool darkerSide = middle < edgeBrightness;
     bool crosses = ((forwardNearer ? forwardChange : backwardChange) < 0.0) != darkerSide;
     float cover = crosses ? 0.5 - min(toForward, toBackward) / (toForward + toBackward) : 0.0;
 
-    vec3 smoothed = texture(_MainTex, vUv + max(cover, speck) * across).rgb;
-    fragColor = vec4(smoothed, center.a);
+    fragColor = vec4(mix(center.rgb, neighbourColor, max(cover, speck)), center.a);
 }
