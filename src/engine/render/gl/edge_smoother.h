@@ -3,7 +3,8 @@
 #include "engine/render/gl/device.h"
 
 /// Copies the world's picture to the screen, and smooths the steps along the edges of shapes that one
-/// sample a pixel leaves. It takes about a millisecond, and none of the memory of more samples.
+/// sample a pixel leaves. It costs the software renderer what four samples a pixel did, without their
+/// memory.
 class EdgeSmoother {
 public:
     EdgeSmoother();
