@@ -49,3 +49,25 @@ void ScriptedPlayer::Play() {
     current = wanted;
     drawTime = progressTime = now;
 }
+
+void ReactivePlayer::Play() {
+    finger.Update();
+
+    const double now = Time::Now();
+    const float z = Assets().playerPosition.Value().z;
+    if (!started) {
+        finger.Draw(first, kDrawingSeconds);
+        started = true;
+        furthestZ = z;
+        progressTime = now;
+        return;
+    }
+    if (z > furthestZ + kHeadway) {
+        furthestZ = z;
+        progressTime = now;
+    }
+    if (now - progressTime < kPatience) return;
+    finger.Draw(StrokeOf(ShapeFor(z + kForesight)), kDrawingSeconds);
+    furthestZ = z;
+    progressTime = now;
+}

@@ -50,3 +50,19 @@ private:
     double progressTime = 0;
     float furthestZ = 0;
 };
+
+/// Starts with one stroke and looks at the track only once it is stuck: then it draws the shape that the
+/// obstacle in front of it calls for. It stands for a player without foresight.
+class ReactivePlayer final : public Player {
+public:
+    explicit ReactivePlayer(Stroke first) : first(std::move(first)) {}
+
+    void Play() override;
+
+private:
+    Stroke first;
+    Finger finger;
+    bool started = false;
+    double progressTime = 0;
+    float furthestZ = 0;
+};

@@ -8,3 +8,6 @@ void BenchSimulation();
 
 /// The long trials, which take some minutes.
 void BenchEndurance();
+
+/// Who wins which levels with which stroke, through race-sim; `quick` takes fewer sizes and levels.
+void BenchBalance(bool quick);

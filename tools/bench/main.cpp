@@ -17,7 +17,9 @@ void CountErrors(Log::Level level, const std::string& line) {
 
 void RunBenchmarks(std::string_view which) {
     if (which == "--endurance") return BenchEndurance();
-    Require(which.empty() || which == "--headless", "usage: bench [--headless | --endurance]");
+    if (which == "--balance" || which == "--balance-quick") return BenchBalance(which == "--balance-quick");
+    Require(which.empty() || which == "--headless",
+            "usage: bench [--headless | --endurance | --balance | --balance-quick]");
 
     if (which.empty() && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))) {
         BenchWindow();

@@ -47,6 +47,10 @@ private:
 };
 
 std::unique_ptr<Player> MakePlayer(const Options& options) {
+    if (options.reactive) {
+        return std::make_unique<ReactivePlayer>(options.strokes.empty() ? StrokeOf(Shape::Arc)
+                                                                        : options.strokes.front());
+    }
     if (options.strokes.empty()) return std::make_unique<ScriptedPlayer>();
     return std::make_unique<StrokePlayer>(options.strokes, options.every);
 }

@@ -62,13 +62,19 @@ void Set(Options& options, std::string_view option, const std::string& value) {
 
 Options Options::Parse(std::span<char* const> arguments) {
     Options options;
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (std::string_view(arguments[i]) == "--reactive") {
+            options.reactive = true;
+            continue;
+        }
         Require(i + 1 < arguments.size(), "{} needs a value", arguments[i]);
         Set(options, arguments[i], arguments[i + 1]);
+        ++i;
     }
     Require(options.firstLevel <= options.lastLevel, "--levels must not run backwards");
     Require(options.track <= DebugOptions::kTestTrackCount, "there are {} tracks",
             DebugOptions::kTestTrackCount);
     Require(!options.every || !options.strokes.empty(), "--every needs --strokes");
+    Require(!options.reactive || !options.every, "--reactive draws only its first stroke");
     return options;
 }

@@ -9,7 +9,7 @@
 
 inline constexpr const char* kUsage =
     "usage: race-sim [--levels A-B] [--track N] [--fps F] [--seconds S] [--strokes FILE [--every S]] "
-    "[--shots DIR]";
+    "[--reactive] [--shots DIR]";
 
 /// What the command line asks for.
 struct Options {
@@ -20,6 +20,8 @@ struct Options {
     float seconds = 180;
     std::vector<Stroke> strokes;  ///< None for the scripted player.
     std::optional<float> every;
+    /// Draws the first stroke (or a half circle), then the fitting shape only once stuck.
+    bool reactive = false;
     std::optional<std::filesystem::path> shots;
 
     /// Throws with what is wrong.
