@@ -40,3 +40,11 @@ void AddRoof(SceneObject& parent, const Stretch& floor, float height, float top)
     SceneObject& object = parent.AddChild("Roof", floor.Middle() + kUp * ((height + top) / 2));
     AddBlock(object, Layer::kObstacle, {top - height, floor.Length()}, 0);
 }
+
+void AddSheerFace(SceneObject& parent, Vec3 foot, float height) {
+    constexpr float kDepth = 0.06f;
+    constexpr float kBelowTheTop = 0.04f;  // The edge itself gives a hold.
+    const float top = height - kBelowTheTop;
+    SceneObject& object = parent.AddChild("Face", foot + Vec3(0, (top - kThickness) / 2, -kDepth / 2));
+    AddBlock(object, Layer::kObstacle, {top + kThickness, kDepth}, 0);
+}

@@ -12,3 +12,7 @@ void AddRidge(SceneObject& parent, Vec3 base, float height);
 
 /// A slippery block from `height` up to `top` above `floor`. It does not count as ground.
 void AddRoof(SceneObject& parent, const Stretch& floor, float height, float top);
+
+/// A slippery skin over the sheer face that rises `height` behind `foot`, so that no shape climbs it by its
+/// grip alone: what gets up has to reach over the top. It does not count as ground.
+void AddSheerFace(SceneObject& parent, Vec3 foot, float height);

@@ -35,6 +35,7 @@ PlatformBuilder& PlatformBuilder::Flat(float length) {
 }
 
 PlatformBuilder& PlatformBuilder::Step(float rise) {
+    if (rise > 0) AddSheerFace(root, cursor, rise);
     cursor.y += rise;
     return *this;
 }
@@ -52,6 +53,7 @@ PlatformBuilder& PlatformBuilder::Slope(const SlopeSize& size) {
 PlatformBuilder& PlatformBuilder::Wall(const WallSize& size) {
     const Stretch base = Advance(size.length);
     road.push_back(base);
+    AddSheerFace(root, base.from, size.height);
     AddWallModel(looks, base, size.height);
 
     last = {base.from + kUp * size.height, base.to + kUp * size.height};

@@ -28,7 +28,7 @@ public:
     };
     struct TunnelSize {
         float length = 6;
-        float height = 1.7f;
+        float height = 1.3f;
     };
     struct BumpsSize {
         int count = 4;

@@ -25,6 +25,7 @@ LevelRange RangeOf(int firstLevel, int lastLevel) {
     LevelRange range{.startEnd = {firstLevel, lastLevel}};
     for (const PlatformDesign& design : PlatformDesigns()) {
         if (design.firstLevel > firstLevel) break;
+        if (design.lastLevel < lastLevel) continue;
         const int entries = design.firstLevel == firstLevel && firstLevel > 1 ? kNewcomerEntries : 1;
         for (int i = 0; i < entries; ++i) range.platforms.emplace_back(design.name);
     }
@@ -47,7 +48,7 @@ void RegisterPlatforms() {
     auto& ranges = Assets().trackConfig.platformsByLevel;
     const int lastNewLevel = PlatformDesigns().back().firstLevel;
     for (int level = 1; level <= lastNewLevel; ++level) ranges.push_back(RangeOf(level, level));
-    ranges.push_back(RangeOf(lastNewLevel + 1, std::numeric_limits<int>::max()));
+    ranges.push_back(RangeOf(lastNewLevel + 1, PlatformDesign::kEveryLevel));
 }
 
 Template<> StartPlatform() {

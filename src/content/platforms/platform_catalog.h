@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -15,6 +16,9 @@ struct PlatformDesign {
     void (*build)(PlatformBuilder&) = nullptr;
     Shape solution = Shape::Arc;  ///< A kind of shape that gets past it.
     int firstLevel = 1;           ///< No earlier level has it.
+    int lastLevel = kEveryLevel;  ///< No later level has it.
+
+    static constexpr int kEveryLevel = std::numeric_limits<int>::max();
 };
 
 /// By their first level, which is also the order of the test tracks.

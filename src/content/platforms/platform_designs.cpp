@@ -46,7 +46,7 @@ void Plateau(PlatformBuilder& track) {
 }
 
 void ShortTunnel(PlatformBuilder& track) {
-    track.Flat(6).Tunnel({.length = 5}).CoinRow(3).Flat(4);
+    track.Flat(6).Tunnel({.length = 5, .height = 1.7f}).CoinRow(3).Flat(4);
 }
 
 void OnePit(PlatformBuilder& track) {
@@ -88,11 +88,11 @@ void LongTunnel(PlatformBuilder& track) {
 
 void Hurdles(PlatformBuilder& track) {
     track.Flat(4)
-        .Wall({.height = 0.8f})
+        .Wall({.height = 1.7f})
         .Flat(3.5f)
-        .Wall({.height = 1.1f})
+        .Wall({.height = 2})
         .Flat(3.5f)
-        .Wall({.height = 1.4f})
+        .Wall({.height = 2.2f})
         .CoinRow(1)
         .Flat(5);
 }
@@ -120,9 +120,10 @@ void TwinPits(PlatformBuilder& track) {
 void Valley(PlatformBuilder& track) {
     track.Flat(3)
         .Slope({.length = 4, .rise = -2})
-        .Flat(3)
+        .Tunnel({.length = 3})
         .CoinRow(2)
-        .Stairs({.steps = 4, .rise = 0.5f, .run = 1.5f})
+        .Flat(2)
+        .Slope({.length = 6, .rise = 2})
         .Flat(3);
 }
 
@@ -136,7 +137,7 @@ void IceSlope(PlatformBuilder& track) {
 }
 
 void HighWall(PlatformBuilder& track) {
-    track.Flat(6).Wall({.height = 2, .length = 1.5f}).CoinRow(1).Flat(7);
+    track.Flat(6).Wall({.height = 2.6f, .length = 1.5f}).CoinRow(1).Flat(7);
 }
 
 void Leap(PlatformBuilder& track) {
@@ -201,7 +202,7 @@ void Trampolines(PlatformBuilder& track) {
 }
 
 void Moat(PlatformBuilder& track) {
-    track.Flat(3).Water({.length = 8, .depth = 1.4f}).Flat(3).Wall({.height = 1.3f}).CoinRow(1).Flat(5);
+    track.Flat(3).Water({.length = 8, .depth = 1.4f}).Flat(3).Wall({.height = 2.2f}).CoinRow(1).Flat(5);
 }
 
 void BumpyTunnel(PlatformBuilder& track) {
@@ -214,7 +215,7 @@ void BumpyTunnel(PlatformBuilder& track) {
 }
 
 void LavaMoat(PlatformBuilder& track) {
-    track.Flat(4).Lava(4).Flat(4).Wall({.height = 1.3f}).CoinRow(1).Flat(5);
+    track.Flat(4).Lava(4).Flat(4).Wall({.height = 2.2f}).CoinRow(1).Flat(5);
 }
 
 void Pyramid(PlatformBuilder& track) {
@@ -226,8 +227,11 @@ void Pyramid(PlatformBuilder& track) {
 }
 
 void Cliff(PlatformBuilder& track) {
-    track.Flat(5).Step(1.5f).Flat(5).CoinRow(2).Gap(1.2f).Step(-1.5f).Flat(7);
+    track.Flat(5).Step(2).Flat(5).CoinRow(2).Gap(1.2f).Step(-2).Flat(7);
 }
+
+/// The last level of the gentle first wall and tunnel, which a stroke of middling size gets past.
+constexpr int kWarmUp = 20;
 
 constexpr PlatformDesign kDesigns[] = {
     {"coin-run", CoinRun, Shape::Ring, 1},
@@ -235,9 +239,9 @@ constexpr PlatformDesign kDesigns[] = {
     {"low-bumps", LowBumps, Shape::Arc, 1},
     {"stairs-down", StairsDown, Shape::Arc, 1},
     {"stairs-low", LowStairs, Shape::Arc, 2},
-    {"wall", OneWall, Shape::Stick, 3},
-    {"plateau", Plateau, Shape::Stick, 3},
-    {"tunnel-short", ShortTunnel, Shape::Ring, 4},
+    {"wall", OneWall, Shape::Stick, 3, kWarmUp},
+    {"plateau", Plateau, Shape::Stick, 3, kWarmUp},
+    {"tunnel-short", ShortTunnel, Shape::Ring, 4, kWarmUp},
     {"pit", OnePit, Shape::Stick, 5},
     {"spring", Spring, Shape::Arc, 6},
     {"pond", Pond, Shape::Arc, 7},
@@ -252,7 +256,7 @@ constexpr PlatformDesign kDesigns[] = {
     {"rubble", Rubble, Shape::Arc, 16},
     {"underpass", Underpass, Shape::Ring, 17},
     {"twin-pits", TwinPits, Shape::Stick, 18},
-    {"valley", Valley, Shape::Arc, 19},
+    {"valley", Valley, Shape::Ring, 19},
     {"ice-tunnel", IceTunnel, Shape::Ring, 20},
     {"ice-slope", IceSlope, Shape::Arc, 22},
     {"wall-high", HighWall, Shape::Stick, 24},
