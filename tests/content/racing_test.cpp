@@ -81,7 +81,9 @@ protected:
 class EveryTrackTest : public RacingTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryTrackTest, TheScriptedPlayerGetsThroughAndTheRivalIsNeverHeldForGood) {
-    Load(1, GetParam());
+    // At the first level that lays it, where the rival is as weak as it gets against it.
+    const int level = PlatformDesigns()[GetParam() - 1].firstLevel;
+    Load(level, GetParam());
     const RaceReport report = RaceScripted();
     EXPECT_GE(report.platforms.size(), 5);
     EXPECT_THAT(report.platforms, testing::Each(PlatformDesigns()[GetParam() - 1].name));
@@ -89,7 +91,7 @@ TEST_P(EveryTrackTest, TheScriptedPlayerGetsThroughAndTheRivalIsNeverHeldForGood
     EXPECT_GT(Assets().playerProgress.Value(), 0.8f);
 
     // With the player left at the start, nothing fetches the rival past an obstacle.
-    Load(1, GetParam());
+    Load(level, GetParam());
     Finger().Draw(StrokeOf(Shape::Ring));
     Step(2);
     Scenes::FindWithTag(Tag::kPlayer)->Get<RigidBody>().SetKinematic(true);

@@ -38,11 +38,11 @@ void StairsDown(PlatformBuilder& track) {
 }
 
 void OneWall(PlatformBuilder& track) {
-    track.Flat(6).Wall({.height = 1.2f}).CoinRow(1).Flat(7);
+    track.Flat(6).Wall({.height = 0.9f}).CoinRow(1).Flat(7);
 }
 
 void Plateau(PlatformBuilder& track) {
-    track.Flat(5).Wall({.height = 1, .length = 5}).CoinRow(3).Flat(5);
+    track.Flat(5).Wall({.height = 0.8f, .length = 5}).CoinRow(3).Flat(5);
 }
 
 void ShortTunnel(PlatformBuilder& track) {

@@ -19,6 +19,14 @@ constexpr float kColliderSpacing = 0.14f;
 /// Of its wheel against the player's. It never stops to think or to draw, so it can afford to be slower.
 constexpr float kFirstPace = 0.64f;
 constexpr float kLastPace = 0.78f;
+/// On the first levels a player learns to draw, and even a stroke that only just counts should win.
+constexpr int kLearningLevels = 3;
+constexpr float kLearningPace = 0.45f;
+
+float Pace() {
+    const bool isLearning = Assets().levelSystem.CurrentLevelNumber() <= kLearningLevels;
+    return isLearning ? kLearningPace : Assets().gameConfig.LerpByLevelRatio(kFirstPace, kLastPace);
+}
 
 void AddRail(SceneObject& pool, const RivalShape& shape, const MaterialPtr& material) {
     std::vector<Vec3> corners;
@@ -107,7 +115,7 @@ FreezeActor& AddFreeze(const Vehicle& vehicle) {
 RivalVehicle AddRivalVehicle(Scene& scene) {
     const Vehicle vehicle = AddVehicle(
         scene, {Tag::kEnemy, kRivalLane, kRivalLivery, Assets().rivalPosition, Assets().rivalProgress});
-    vehicle.hinge.motor.targetVelocity *= Assets().gameConfig.LerpByLevelRatio(kFirstPace, kLastPace);
+    vehicle.hinge.motor.targetVelocity *= Pace();
     vehicle.root.Add<AIActor>();
     vehicle.root.Add<AITeleporter>().platformLayerMask = {Layer::kPlatform};
     return {vehicle, AddDriver(vehicle), AddFreeze(vehicle)};
