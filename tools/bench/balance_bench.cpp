@@ -242,9 +242,9 @@ public:
                 }
             }
         };
-        std::vector<std::jthread> workers;
-        for (int worker = 0; worker < kMostProcesses; ++worker) workers.emplace_back(work);
-        workers.clear();
+        std::vector<std::jthread> workers(kMostProcesses);
+        for (std::jthread& worker : workers) worker = std::jthread(work);
+        workers.clear();  // Joins them.
         return outcomes;
     }
 
@@ -336,7 +336,7 @@ fs::path WriteStroke(const fs::path& folder, const std::string& name, const Stro
     nlohmann::json points = nlohmann::json::array();
     for (const Vec2 point : stroke)
         points.push_back({std::round(point.x * 10) / 10, std::round(point.y * 10) / 10});
-    const fs::path file = folder / (name + ".json");
+    fs::path file = folder / (name + ".json");
     std::ofstream(file) << nlohmann::json::array({points}).dump();
     return file;
 }
