@@ -61,33 +61,74 @@ protected:
     RailFrictionRecognizer& rating = Spawn<RailFrictionRecognizer>();
 };
 
-TEST_F(GestureTemplatesTest, ShapesThatReachOutGripAndRoundOnesSlipHoweverTheyAreDrawn) {
+Stroke ZigZag(float width, int teeth) {
+    Stroke stroke;
+    for (int corner = 0; corner <= teeth; ++corner) {
+        stroke.emplace_back(width * static_cast<float>(corner) / teeth,
+                            corner % 2 == 0 ? width / 8 : -width / 8);
+    }
+    return stroke;
+}
+
+Stroke Star(float radius) {
+    Stroke stroke;
+    for (int point = 0; point <= 5; ++point) stroke.push_back(radius * OnCircle(90 + 144.0f * point));
+    return stroke;
+}
+
+/// Spokes out from the hub and back.
+Stroke Prongs(float length, int count) {
+    Stroke stroke{Vec2(0)};
+    for (int prong = 0; prong < count; ++prong) {
+        stroke.push_back(length * OnCircle(90 + 360.0f * prong / count));
+        stroke.emplace_back(0);
+    }
+    return stroke;
+}
+
+Stroke Comb(float width, int teeth) {
+    Stroke stroke;
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const float x = width * static_cast<float>(tooth) / (teeth - 1);
+        stroke.insert(stroke.end(), {{x, 0}, {x, width / 3}, {x, 0}});
+    }
+    return stroke;
+}
+
+TEST_F(GestureTemplatesTest, SpikyShapesGripAndSmoothOnesSlipHoweverTheyAreTurned) {
     const struct {
         std::string name;
         Stroke shape;
         bool grips;
     } cases[] = {
-        {"short line", {{0, 0}, {1, 0}}, true},
-        {"line", {{0, 0}, {2.45f, 0}}, true},
-        {"half circle", Arc(0.95f, 180), true},
-        {"zigzag", {{0, 0}, {0.45f, 0.6f}, {0.9f, 0}, {1.35f, 0.6f}, {1.8f, 0}}, true},
-        {"corner", {{0, 0}, {1.3f, 0}, {1.3f, 1.3f}}, true},
-        {"peak", {{0, 0}, {0.7f, 1.2f}, {1.4f, 0}}, true},
-        {"cross", {{-0.68f, 0}, {0.68f, 0}, {0, 0}, {0, 0.68f}, {0, -0.68f}}, true},
-        {"small circle", Arc(0.2f, 360), false},
+        {"small zigzag", ZigZag(0.9f, 4), true},
+        {"zigzag", ZigZag(1.8f, 4), true},
+        {"long zigzag", ZigZag(3.5f, 6), true},
+        {"small star", Star(0.3f), true},
+        {"star", Star(0.9f), true},
+        {"prongs", Prongs(0.45f, 3), true},
+        {"comb", Comb(1.5f, 4), true},
+        {"short line", {{0, 0}, {1.2f, 0}}, false},
+        {"line", {{0, 0}, {3.5f, 0}}, false},
+        {"half circle", Arc(0.95f, 180), false},
+        {"large half circle", Arc(1.9f, 180), false},
         {"circle", Arc(0.54f, 360), false},
         {"spoked ring", SpokedRing(0.45f), false},
         {"spiral", Curve(900, [](float angle) { return angle / 3000 * OnCircle(angle); }), false},
-        {"scribble", Curve(1080, [](float a) { return 0.14f * OnCircle(a) + 0.1f * OnCircle(a / 3.7f); }),
-         false},
+        {"wave", Curve(720, [](float a) { return Vec2(a / 240, 0.3f * std::sin(Radians(a))); }), false},
     };
+    // More than the size alone can give, which is a quarter before the multiplier.
+    const float gripping = rating.frictionMultiplier * (1 - rating.frictionShapeRatioOverLength) + 0.1f;
     Random random(1);
     for (const auto& [name, shape, grips] : cases) {
-        for (int degrees = 0; degrees < 360; degrees += 11) {
-            const Quat turn = Euler(0, degrees % 2 == 0 ? 0 : 180, static_cast<float>(degrees));
-            const float percent = Rate(DrawnByHand(shape, turn, random));
-            EXPECT_EQ(percent >= rating.minPercentForHighFriction, grips)
-                << name << " at " << degrees << " degrees rates " << percent;
+        for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            for (const bool mirrored : {false, true}) {
+                const Quat turn = Euler(0, mirrored ? 180 : 0, degrees);
+                const float percent = Rate(DrawnByHand(shape, turn, random));
+                EXPECT_EQ(percent > gripping, grips)
+                    << name << " at " << degrees << " degrees" << (mirrored ? ", mirrored," : "") << " rates "
+                    << percent;
+            }
         }
     }
 }

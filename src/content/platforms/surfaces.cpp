@@ -44,8 +44,9 @@ void AddLava(SceneObject& parent, const Stretch& floor) {
 void MakeIcy(Collider& ground) {
     SceneObject& object = ground.Object();
     auto& ice = object.Add<IcePlatform>();
-    ice.constantLocalForce = kForward * 0.025f;
+    // Brakes a smooth shape hard, and pushes a spiky one on: the ice asks for spikes.
     ice.maxLocalForce = kForward * 0.05f;
+    ice.iceDrag = 10;
     AddFilter(object, Layer::kRail).onCollisionStay.Add(ice, &IcePlatform::OnActorStay);
 
     auto& fx = object.Add<IceFx>();
@@ -60,9 +61,10 @@ void AddWater(SceneObject& parent, const Stretch& surface, float depth) {
     object.Get<Collider>().SetCenter(kUp * ((kReachAbove - depth) / 2));
 
     auto& water = object.Add<WaterPlatform>();
-    water.maxLocalForce = kForward * 0.2f;
+    // Thick enough that only a spiky shape paddles through at speed.
+    water.maxLocalForce = kForward * 0.45f;
     water.extraYDistance = 0.5f;
-    water.waterDrag = 1.3f;
+    water.waterDrag = 4;
     AddFilter(object, Layer::kHull).onTriggerStay.Add(water, &WaterPlatform::OnActorStay);
 
     auto& fx = object.Add<WaterFx>();

@@ -4,10 +4,11 @@
 
 #include "engine/scene/asset_catalog.h"
 
-// A rail grips the better, the more it resembles one of these templates. They are one figure at four angles:
-// two prongs that point away from an empty middle. Whatever reaches far out in a few directions (a stick, an
-// arch, a zigzag, a cross) comes close to one of them; rings and scribbles, however turned, come close to
-// none. Whole sticks would not do, because a scribble lies too near the middle of any stick.
+// A rail grips the better, the closer it comes to one of the spiky templates: zigzags, stars, combs and
+// spokes from the hub, each drawn the way up and turned the ways that a hand turns them. Smooth shapes would
+// still come close to some of them, because a flat zigzag is nearly a line and a round star nearly a ring, so
+// lines, arcs, circles, waves, spirals and loops are templates too, without a name: a rail that comes closest
+// to one of them does not grip at all, and ice and water treat it by its size alone.
 
 /// Puts the files of `assets/gestures` in the catalog.
 void RegisterGestureTemplates();

@@ -8,6 +8,13 @@ std::vector<Vec2> StrokeOf(Shape shape) {
             return stroke;
         }
         case Shape::Arc: return ArcPoints({0, -110}, 230, 180, 0);
+        case Shape::Spikes: return {{-180, 45}, {-90, -45}, {0, 45}, {90, -45}, {180, 45}};
+        case Shape::Prongs: {
+            std::vector<Vec2> stroke{Vec2(0)};
+            for (const float degrees : {90.0f, 210.0f, 330.0f})
+                stroke.insert(stroke.end(), {OnCircle(degrees) * 114.0f, Vec2(0)});
+            return stroke;
+        }
         default: return {{-306, 0}, {306, 0}};
     }
 }

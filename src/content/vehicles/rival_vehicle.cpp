@@ -21,7 +21,7 @@ constexpr float kFirstPace = 0.64f;
 constexpr float kLastPace = 0.78f;
 /// On the first levels a player learns to draw, and even a stroke that only just counts should win.
 constexpr int kLearningLevels = 3;
-constexpr float kLearningPace = 0.45f;
+constexpr float kLearningPace = 0.4f;
 
 float Pace() {
     const bool isLearning = Assets().levelSystem.CurrentLevelNumber() <= kLearningLevels;

@@ -68,6 +68,9 @@ void AddGrip(SceneObject& wheel) {
         MakePhysicMaterial({.friction = 0.7f, .frictionCombine = Combine::Multiply});
     rating.highFrictionRailMaterial =
         MakePhysicMaterial({.friction = 1.2f, .frictionCombine = Combine::Multiply});
+    // A smooth shape rates by its size alone, 0.325 at most: from about 300 canvas units on it holds the
+    // road, and smaller ones slip. Spiky shapes rate near 1 at any size.
+    rating.minPercentForHighFriction = 0.26f;
     rating.log = false;
 
     auto& kick = wheel.Add<WheelForceController>();
