@@ -45,8 +45,9 @@ void MakeIcy(Collider& ground) {
     SceneObject& object = ground.Object();
     auto& ice = object.Add<IcePlatform>();
     // Brakes a smooth shape hard, and pushes a spiky one on: the ice asks for spikes.
+    ice.constantLocalForce = kForward * 0.025f;
     ice.maxLocalForce = kForward * 0.05f;
-    ice.iceDrag = 10;
+    ice.iceDrag = 6;
     AddFilter(object, Layer::kRail).onCollisionStay.Add(ice, &IcePlatform::OnActorStay);
 
     auto& fx = object.Add<IceFx>();
