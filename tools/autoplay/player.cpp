@@ -15,8 +15,11 @@ constexpr float kForesight = 1.5f;
 constexpr float kHeadway = 0.75f;
 constexpr double kPatience = 1.5;
 
-Shape ShapeFor(const Brendix::ParkourGeneration::LevelParkourGenerator& generator, float z) {
-    for (const auto& platform : generator.CenterPlatforms()) {
+/// The shape for the platform at `z`. The track is looked up once a level, into `generator`: a search of the
+/// whole scene costs more than a frame of some races.
+Shape ShapeFor(Ref<Brendix::ParkourGeneration::LevelParkourGenerator>& generator, float z) {
+    if (!generator) generator = Scenes::FindFirst<Brendix::ParkourGeneration::LevelParkourGenerator>();
+    for (const auto& platform : generator->CenterPlatforms()) {
         if (z < platform->EndPoint().z) return PlatformDesignNamed(platform->Object().Name()).solution;
     }
     return Shape::Ring;
@@ -41,9 +44,7 @@ void ScriptedPlayer::Play() {
     }
     if (current && now - drawTime < kLeastSecondsBetweenDrawings) return;
 
-    // Looked up once a level: a search of the whole scene costs more than a frame of some races.
-    if (!generator) generator = Scenes::FindFirst<Brendix::ParkourGeneration::LevelParkourGenerator>();
-    const Shape wanted = ShapeFor(*generator, z + kForesight);
+    const Shape wanted = ShapeFor(generator, z + kForesight);
     if (wanted == current && now - progressTime < kPatience) return;
     finger.Draw(StrokeOf(wanted), kDrawingSeconds);
     current = wanted;
@@ -67,7 +68,7 @@ void ReactivePlayer::Play() {
         progressTime = now;
     }
     if (now - progressTime < kPatience) return;
-    finger.Draw(StrokeOf(ShapeFor(z + kForesight)), kDrawingSeconds);
+    finger.Draw(StrokeOf(ShapeFor(generator, z + kForesight)), kDrawingSeconds);
     furthestZ = z;
     progressTime = now;
 }

@@ -62,6 +62,7 @@ public:
 private:
     Stroke first;
     Finger finger;
+    Ref<Brendix::ParkourGeneration::LevelParkourGenerator> generator;
     bool started = false;
     double progressTime = 0;
     float furthestZ = 0;
