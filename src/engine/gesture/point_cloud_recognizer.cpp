@@ -14,7 +14,8 @@ constexpr float kNoMatch = std::numeric_limits<float>::infinity();
 constexpr float kDistanceOfScoreZero = 2;
 
 /// Pairs each point of `from` with the nearest free one of `to`. Later pairs had less choice and weigh less.
-float CloudDistance(const Cloud& from, const Cloud& to, std::size_t start) {
+/// Gives up as soon as the sum reaches `bound`, as the caller needs only a distance below it.
+float CloudDistance(const Cloud& from, const Cloud& to, std::size_t start, float bound) {
     std::array<bool, kCount> paired{};
     float sum = 0;
     for (std::size_t visited = 0; visited < kCount; ++visited) {
@@ -29,15 +30,18 @@ float CloudDistance(const Cloud& from, const Cloud& to, std::size_t start) {
         }
         paired[nearest] = true;
         sum += leastSquared * (1 - static_cast<float>(visited) / kCount);
+        if (sum >= bound) return sum;
     }
     return sum;
 }
 
-float MatchDistance(const Cloud& a, const Cloud& b) {
+/// The distance of the two clouds if it is below `bound`, or else some distance at least as large.
+float MatchDistance(const Cloud& a, const Cloud& b, float bound) {
     if (a.empty() || b.empty()) return kNoMatch;
-    float least = kNoMatch;
+    float least = bound;
     for (std::size_t start = 0; start < kCount; start += kStartStride) {
-        least = std::min({least, CloudDistance(a, b, start), CloudDistance(b, a, start)});
+        least = std::min(least, CloudDistance(a, b, start, least));
+        least = std::min(least, CloudDistance(b, a, start, least));
     }
     return least;
 }
@@ -48,7 +52,7 @@ GestureMatch Classify(const Gesture& candidate, std::span<const Gesture> templat
     const Gesture* winner = nullptr;
     float least = kNoMatch;
     for (const Gesture& gesture : templates) {
-        const float distance = MatchDistance(candidate.Cloud(), gesture.Cloud());
+        const float distance = MatchDistance(candidate.Cloud(), gesture.Cloud(), least);
         if (distance >= least) continue;
         winner = &gesture;
         least = distance;
