@@ -106,14 +106,9 @@ int FindBusiestTrack(Engine& engine) {
 
 void RaceInRealTime(Engine& engine, int track) {
     FrameClock clock;
-    double asleep = 0;
     const Stopwatch whole;
-    const auto frames = TimeFrames(track, 60, [&] {
-        const Stopwatch wait;
-        const float seconds = clock.WaitForFrame(60);
-        asleep += wait.Milliseconds();
-        engine.Step(seconds);
-    });
+    const auto frames = TimeFrames(track, 60, [&] { engine.StepInRealTime(clock); });
+    const double asleep = 1000 * clock.SecondsAsleep();
 
     double total = 0;
     for (const double frame : frames) total += frame;

@@ -81,11 +81,18 @@ Engine::~Engine() {
 void Engine::Run() {
     if (!quitSignals) quitSignals = std::make_unique<QuitSignals>();
     FrameClock clock;
-    while (!Application::IsQuitRequested() && !QuitSignals::HasArrived())
-        Step(clock.WaitForFrame(FrameRate()));
+    while (!Application::IsQuitRequested() && !QuitSignals::HasArrived()) StepInRealTime(clock);
+}
+
+void Engine::StepInRealTime(FrameClock& clock) {
+    RunFrame(clock.StartFrame(), [&] { clock.WaitUntilDue(FrameRate()); });
 }
 
 void Engine::Step(float realSeconds) {
+    RunFrame(realSeconds, [] {});
+}
+
+void Engine::RunFrame(float realSeconds, const std::function<void()>& waitUntilDue) {
     World& world = Service<World>();
     RoutineRunner& routines = Service<RoutineRunner>();
 
@@ -113,6 +120,7 @@ void Engine::Step(float realSeconds) {
     if (visible) Graphics::DrawFrame();
     routines.ResumeEndOfFrame();
     Graphics::EndFrame();
+    waitUntilDue();
     if (visible) window->Present();
 
     world.FinishDestruction();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/sound/sound_output.h"
 #include "engine/system/https.h"
 
+class FrameClock;
 class QuitSignals;
 class Window;
 
@@ -44,12 +46,16 @@ public:
 
     /// Turns frames in real time until the game quits, or its window is closed, or SIGTERM or SIGINT comes.
     void Run();
-    /// Runs one frame that lasts `realSeconds`. Throws if a shader that it needs is missing or broken.
+    /// Runs one frame of the real-time loop: its work at once, and its picture shown when `clock` says.
+    void StepInRealTime(FrameClock& clock);
+    /// Runs one frame that lasts `realSeconds`, and shows it at once. Throws if a shader that it needs is
+    /// missing or broken.
     void Step(float realSeconds);
     /// The player has turned away, and the system may end the game without warning.
     void LoseFocus();
 
 private:
+    void RunFrame(float realSeconds, const std::function<void()>& waitUntilDue);
     int FrameRate() const;
 
     std::unique_ptr<QuitSignals> quitSignals;

@@ -47,5 +47,7 @@ void Graphics::DrawFrame() {
 }
 
 void Graphics::EndFrame() {
-    Service<State>().isFrameDrawn = false;
+    State& state = Service<State>();
+    if (state.isFrameDrawn) Pipeline::Submit();
+    state.isFrameDrawn = false;
 }

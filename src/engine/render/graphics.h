@@ -36,7 +36,8 @@ enum class Output { Window, Offscreen };
 void Start(Output output);
 /// Draws this frame's picture. Throws if a shader is missing or broken.
 void DrawFrame();
-/// The picture is about to be shown, after which it cannot be read any more.
+/// The picture is finished and will be shown soon, after which it cannot be read any more. The driver
+/// starts on it at once, so that it is ready when it is due.
 void EndFrame();
 
 }  // namespace Graphics

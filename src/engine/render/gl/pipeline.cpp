@@ -65,6 +65,10 @@ TexturePtr Pipeline::Read() const {
     return picture;
 }
 
+void Pipeline::Submit() {
+    glFlush();
+}
+
 void Pipeline::QueueWarmUp(MaterialPtr material, Graphics::Pass pass) {
     if (output == Graphics::Output::Offscreen) return;
     device.Prepare(*material);

@@ -16,6 +16,8 @@ public:
     void Draw();
     /// The picture drawn last.
     TexturePtr Read() const;
+    /// Hands the driver all that was asked of it, without waiting for it.
+    static void Submit();
 
     void QueueWarmUp(MaterialPtr material, Graphics::Pass pass);
     Graphics::Statistics Stats() const { return device.Stats(); }
