@@ -6,7 +6,7 @@
 namespace ScreenTransitions {
 
 TexturePtr TransitionEffect::CustomTexture() const {
-    return customTexture ? customTexture : Graphics::CaptureScreen();
+    return customTexture ? customTexture : Graphics::CopyScreen();
 }
 
 MeshPtr TransitionEffect::GenerateQuadMesh() {

@@ -25,6 +25,13 @@ TexturePtr Graphics::CaptureScreen() {
     return state.pipeline->Read();
 }
 
+TexturePtr Graphics::CopyScreen() {
+    State& state = Service<State>();
+    if (!state.pipeline) return Texture::HeldByDriver(Screen::Pixels());
+    if (!state.isFrameDrawn) state.pipeline->Draw();
+    return state.pipeline->Copy();
+}
+
 void Graphics::WarmUp(MaterialPtr material, Pass pass) {
     auto& pipeline = Service<State>().pipeline;
     if (pipeline && material) pipeline->QueueWarmUp(std::move(material), pass);

@@ -13,6 +13,9 @@ Event<OverlayPainter&>& OnPaintOverlay();
 
 /// The complete picture of this frame, drawn now if it has not been; plain black in a headless run.
 TexturePtr CaptureScreen();
+/// The same picture, for drawing only: the driver keeps it, which spares a copy in memory, and its pixels
+/// cannot be read.
+TexturePtr CopyScreen();
 
 /// Where a material is used: by the world's cameras, or by the overlay and the topmost cameras.
 enum class Pass { World, Overlay };

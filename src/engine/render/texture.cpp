@@ -20,7 +20,16 @@ Texture::Texture(IVec2 size, Color fill, Format format) : size(size), format(for
     for (std::size_t i = stride; i < bytes.size(); ++i) bytes[i] = bytes[i - stride];
 }
 
+std::shared_ptr<Texture> Texture::HeldByDriver(IVec2 size) {
+    auto picture = std::make_shared<Texture>(IVec2(1));
+    picture->size = size;
+    picture->bytes = {};
+    picture->heldByDriver = true;
+    return picture;
+}
+
 Color Texture::Pixel(int x, int y) const {
+    RequireBytes();
     const std::size_t at = Offset(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
     const auto channel = [&](int index) { return static_cast<float>(bytes[at + index]) / 255; };
     if (format == Format::Alpha) return kWhite.WithAlpha(channel(0));
@@ -38,17 +47,23 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 std::span<std::uint8_t> Texture::EditBytes() {
+    RequireBytes();
     ++revision;
     return bytes;
 }
 
 void Texture::SavePng(const std::filesystem::path& path) const {
+    RequireBytes();
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     stbi_flip_vertically_on_write(1);
     const int written =
         stbi_write_png(path.c_str(), size.x, size.y, BytesPerPixel(), bytes.data(), size.x * BytesPerPixel());
     Require(written, "cannot write {}", path.string());
+}
+
+void Texture::RequireBytes() const {
+    Require(!heldByDriver, "only the graphics driver holds the pixels of this picture");
 }
 
 std::size_t Texture::Offset(int x, int y) const {

@@ -219,6 +219,23 @@ TEST_F(DrawingTest, TheDriversObjectsGoWithWhatTheyCopy) {
     EXPECT_EQ(Graphics::Stats().liveObjects, 0);
 }
 
+TEST_F(DrawingTest, ACopyOfTheScreenDrawsAsTheScreenWasAndCannotBeRead) {
+    SceneObject& left = Card({-2.5f, 2.5f, 0}, Material::Unlit(kRed), 5).Object();
+    SceneObject& right = Card({2.5f, 0, 0}, Material::Unlit(kGreen.WithAlpha(0.5f)), 5).Object();
+    const TexturePtr copy = Graphics::CopyScreen();
+    EXPECT_EQ(copy->Size(), IVec2(100, 100));
+    EXPECT_TRUE(copy->Bytes().empty());
+    EXPECT_THAT([&] { copy->Pixel(0, 0); }, ThrowsMessage<Error>(HasSubstr("graphics driver")));
+    EXPECT_THAT([&] { copy->SetPixel(0, 0, kRed); }, ThrowsMessage<Error>(HasSubstr("graphics driver")));
+
+    left.DestroyImmediately();
+    right.DestroyImmediately();
+    Card({}, Material::Unlit(kWhite, copy), 10);
+    EXPECT_THAT(ColorAt({-2.5f, 4, 0}), LooksLike(kRed));
+    EXPECT_THAT(ColorAt({-2.5f, -4, 0}), LooksLike(kBlack)) << "upright";
+    EXPECT_THAT(ColorAt({2.5f, 0, 0}), LooksLike({0, 0.5f, 0}));
+}
+
 TEST_F(DrawingTest, AMissingOrBrokenShaderIsNamedInOneLine) {
     MeshRenderer& card = Card({}, Material::Create(Shader("absent")));
     EXPECT_THAT(Graphics::CaptureScreen, ThrowsMessage<Error>(HasSubstr("absent.frag")));

@@ -47,6 +47,10 @@ public:
 
     const GpuMesh& Uploaded(const MeshPtr& mesh) { return meshes.Get(mesh); }
     GLuint Uploaded(const TexturePtr& texture) { return textures.Get(texture ? texture : white).Name(); }
+    /// Fills `texture`, which the driver holds, with the picture in `framebuffer`.
+    void CopyPicture(const TexturePtr& texture, GLuint framebuffer) {
+        textures.Adopt(texture).CopyPicture(*texture, framebuffer);
+    }
     void Draw(const GpuMesh& mesh, std::size_t part, const Material& material,
               const DrawOptions& options = {});
 

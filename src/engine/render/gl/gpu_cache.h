@@ -23,6 +23,15 @@ public:
         return entry.copy;
     }
 
+    /// The copy of a source that the driver made itself, which needs no upload until the source changes.
+    Copy& Adopt(const std::shared_ptr<Source>& source) {
+        entries.erase(source.get());
+        Entry& entry = entries[source.get()];
+        entry.source = source;
+        entry.revision = source->Revision();
+        return entry.copy;
+    }
+
     void Sweep() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
     }

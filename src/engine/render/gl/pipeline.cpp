@@ -65,6 +65,12 @@ TexturePtr Pipeline::Read() const {
     return picture;
 }
 
+TexturePtr Pipeline::Copy() {
+    TexturePtr picture = Texture::HeldByDriver(world->Size());
+    device.CopyPicture(picture, ScreenFramebuffer());
+    return picture;
+}
+
 void Pipeline::Submit() {
     glFlush();
 }

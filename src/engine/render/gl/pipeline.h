@@ -16,6 +16,8 @@ public:
     void Draw();
     /// The picture drawn last.
     TexturePtr Read() const;
+    /// The picture drawn last, kept by the driver.
+    TexturePtr Copy();
     /// Hands the driver all that was asked of it, without waiting for it.
     static void Submit();
 
