@@ -84,6 +84,7 @@ public:
     std::vector<Link*> links;
     Aabb bounds;
     btDbvtNode* leaf = nullptr;
+    btDbvtNode* triggerLeaf = nullptr;  ///< While it has trigger parts.
     std::uint64_t serial = 0;
     Ref<RigidBody> carrier;  ///< The nearest body above this one.
     std::size_t island = 0;

@@ -5,14 +5,24 @@
 namespace Sim {
 
 /// Finds the items whose bounds reach into an area, in no particular order. An item has a `bounds`, and a
-/// `leaf` for the tree's use.
-template <class Item>
+/// leaf for the tree's use, which `kLeaf` names.
+///
+/// With some slack, the tree keeps a box that much larger around each item, and only looks at the item again
+/// once its bounds leave that box: a body that moves a little each step costs the tree nothing.
+template <class Item, btDbvtNode* Item::*kLeaf = &Item::leaf>
 class BoundsTree {
 public:
+    explicit BoundsTree(btScalar slack = 0) : slack(slack) {}
+
     /// Adds the item, or takes note of its new bounds.
     void Place(Item& item) {
-        if (item.leaf) return tree.update(item.leaf, item.bounds);
-        item.leaf = tree.insert(item.bounds, &item);
+        btDbvtNode*& leaf = item.*kLeaf;
+        if (leaf) {
+            if (slack > 0 && leaf->volume.Contain(item.bounds)) return;
+            Aabb box = Expanded(item.bounds, slack);
+            return tree.update(leaf, box);
+        }
+        leaf = tree.insert(Expanded(item.bounds, slack), &item);
         // Items come in rows along the track, and rows grow a lopsided tree.
         if (++insertions > kLeastInsertions + tree.m_leaves / 4) {
             tree.optimizeTopDown(kSmallBranch);
@@ -21,17 +31,21 @@ public:
     }
 
     void Remove(Item& item) {
-        if (item.leaf) tree.remove(std::exchange(item.leaf, nullptr));
+        if (btDbvtNode*& leaf = item.*kLeaf) tree.remove(std::exchange(leaf, nullptr));
     }
 
     template <class Visit>
     void ForEachIn(const Aabb& area, Visit visit) const {
         struct Visitor final : btDbvt::ICollide {
-            explicit Visitor(Visit& visit) : visit(visit) {}
+            Visitor(const Aabb& area, Visit& visit) : area(area), visit(visit) {}
             using btDbvt::ICollide::Process;
-            void Process(const btDbvtNode* leaf) override { visit(*static_cast<Item*>(leaf->data)); }
+            void Process(const btDbvtNode* leaf) override {
+                Item& item = *static_cast<Item*>(leaf->data);
+                if (Intersect(area, item.bounds)) visit(item);
+            }
+            const Aabb& area;
             Visit& visit;
-        } visitor(visit);
+        } visitor(area, visit);
         tree.collideTV(tree.m_root, area, visitor);
     }
 
@@ -40,6 +54,7 @@ private:
     static constexpr int kSmallBranch = 4;
 
     btDbvt tree;
+    btScalar slack;
     int insertions = 0;
 };
 

@@ -44,8 +44,8 @@ void ContactFinder::FindForBody(const Body& body, btScalar seconds) {
     Space& space = Service<Space>();
     const btScalar reach = kSkin + body.Travel(seconds);
     neighbours.clear();
-    for (Part* other : space.PartsIn(Expanded(body.bounds, reach), &body)) {
-        if (!other->trigger && LooksFor(body, *other, seconds)) neighbours.push_back(other);
+    for (Part* other : space.PartsIn(Expanded(body.bounds, reach), &body, Seek::Solids)) {
+        if (LooksFor(body, *other, seconds)) neighbours.push_back(other);
     }
     if (neighbours.empty()) return;
 

@@ -27,8 +27,9 @@ void OverlapFinder::Update(std::vector<Report>& reports) {
 
 void OverlapFinder::FindForBody(const Body& body) {
     Space& space = Service<Space>();
-    for (const Part* other : space.PartsIn(body.bounds, &body)) {
-        if (!other->trigger && !body.HasTriggers()) continue;
+    // Without triggers of its own, the body only overlaps what is one.
+    for (const Part* other :
+         space.PartsIn(body.bounds, &body, body.HasTriggers() ? Seek::All : Seek::Triggers)) {
         if (other->body && other->body->serial < body.serial) continue;  // The other body finds this pair.
 
         for (const Part* part : body.parts) {

@@ -11,6 +11,10 @@ void Drain(std::vector<Ref<T>>& queue, Update update) {
     queue.clear();
 }
 
+bool IsSought(const Part& part, Seek seek) {
+    return seek == Seek::All || part.trigger == (seek == Seek::Triggers);
+}
+
 int CarrierCount(const Body& body) {
     return body.carrier ? 1 + CarrierCount(body.carrier->Simulated()) : 0;
 }
@@ -32,6 +36,7 @@ void Space::Add(Body& body) {
 void Space::Remove(Body& body) {
     if (body.leaf) WakeAround(body.bounds);
     bodyTree.Remove(body);
+    triggerBodyTree.Remove(body);
     std::erase(bodies, &body);
     body.carrier = nullptr;
     orderStale = true;
@@ -43,31 +48,46 @@ void Space::Place(Body& body) {
     } else {
         bodyTree.Place(body);
     }
+    if (body.parts.empty() || !body.HasTriggers()) {
+        triggerBodyTree.Remove(body);
+    } else {
+        triggerBodyTree.Place(body);
+    }
 }
 
+// A part's `trigger` only changes while it is out of the scenery, so it tells which tree holds the part.
 void Space::AddScenery(Part& part) {
-    sceneryTree.Place(part);
-    if (!part.trigger) WakeAround(part.bounds);
+    if (part.trigger) return triggerScenery.Place(part);
+    solidScenery.Place(part);
+    WakeAround(part.bounds);
 }
 
 void Space::RemoveScenery(Part& part) {
-    sceneryTree.Remove(part);
-    if (!part.trigger) WakeAround(part.bounds);
+    if (part.trigger) return triggerScenery.Remove(part);
+    solidScenery.Remove(part);
+    WakeAround(part.bounds);
 }
 
 void Space::WakeAround(const Aabb& area) {
     bodyTree.ForEachIn(Expanded(area, kSkin), [](Body& body) { body.Wake(); });
 }
 
-std::span<Part* const> Space::PartsIn(const Aabb& area, const Body* asker) {
+std::span<Part* const> Space::PartsIn(const Aabb& area, const Body* asker, Seek seek) {
     found.clear();
-    sceneryTree.ForEachIn(area, [&](Part& part) { found.push_back(&part); });
-    bodyTree.ForEachIn(area, [&](const Body& body) {
+    const auto keep = [&](Part& part) { found.push_back(&part); };
+    if (seek != Seek::Triggers) solidScenery.ForEachIn(area, keep);
+    if (seek != Seek::Solids) triggerScenery.ForEachIn(area, keep);
+    const auto keepParts = [&](const Body& body) {
         if (asker && (asker == &body || asker->Ignores(body))) return;
         for (Part* part : body.parts) {
-            if (Intersect(area, part->bounds)) found.push_back(part);
+            if (IsSought(*part, seek) && Intersect(area, part->bounds)) found.push_back(part);
         }
-    });
+    };
+    if (seek == Seek::Triggers) {
+        triggerBodyTree.ForEachIn(area, keepParts);
+    } else {
+        bodyTree.ForEachIn(area, keepParts);
+    }
     std::ranges::sort(found, {}, &Part::serial);
     return found;
 }

@@ -13,6 +13,12 @@ namespace Sim {
 /// Solids nearer than this count as touching.
 inline constexpr btScalar kSkin = 0.02;
 
+/// How much farther than its bounds a body may move before the search tree takes note.
+inline constexpr btScalar kBodySlack = 0.1;
+
+/// Which parts a search is for.
+enum class Seek { All, Solids, Triggers };
+
 /// Everything that takes part in the physics, and where it is. Changes to the scene are only noted as they
 /// happen; `Sync` catches up with all of them at once.
 class Space {
@@ -40,7 +46,7 @@ public:
 
     /// The parts whose bounds reach into `area`, oldest first, until the next search. With an `asker`, its
     /// own parts are left out, and those of the bodies that it ignores.
-    std::span<Part* const> PartsIn(const Aabb& area, const Body* asker = nullptr);
+    std::span<Part* const> PartsIn(const Aabb& area, const Body* asker = nullptr, Seek seek = Seek::All);
 
     void SetLayersMeet(int first, int second, bool meet);
     bool LayersMeet(const Part& a, const Part& b) const { return !apartLayers[a.layer][b.layer]; }
@@ -51,8 +57,10 @@ private:
     void OrderBodies();
 
     std::vector<Body*> bodies;
-    BoundsTree<Body> bodyTree;
-    BoundsTree<Part> sceneryTree;
+    BoundsTree<Body> bodyTree{kBodySlack};
+    BoundsTree<Body, &Body::triggerLeaf> triggerBodyTree{kBodySlack};  ///< The bodies with trigger parts.
+    BoundsTree<Part> solidScenery;
+    BoundsTree<Part> triggerScenery;
     btRigidBody ground{0, nullptr, nullptr};
     std::array<std::array<bool, LayerMask::kLayerCount>, LayerMask::kLayerCount> apartLayers{};
 
