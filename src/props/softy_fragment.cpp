@@ -30,12 +30,19 @@ void SoftyFragment::ConnectToSoftyFragments(std::span<const Ref<SoftyFragment>> 
 void SoftyFragment::BreakAllJoints() {
     if (!IsConnected()) return;
 
+    heightAtBreak = Object().Position().y;
     Object().SetParent(nullptr);
     body->SetKinematic(false);
     body->AddExplosionForce(breakForce, Object().Position(), /*radius=*/1, /*upwardsModifier=*/1,
                             ForceMode::VelocityChange);
     for (SoftyJoint& joint : std::exchange(joints, {})) joint.BreakConnection();
     OnBreak.Raise(*this);
+}
+
+void SoftyFragment::OnFrame() {
+    if (heightAtBreak && dropToVanish && Object().Position().y < *heightAtBreak - *dropToVanish) {
+        Object().Destroy();
+    }
 }
 
 bool SoftyFragment::HasMaterialTexture() const {

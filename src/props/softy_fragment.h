@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     float breakForce = 2;  ///< The speed with which it flies off, not the load that tears its joints.
     Ref<Renderer> renderer;
     Ref<SoftyJointConfig> jointConfig;
+    /// How far below the place where it broke away it may fall before it is destroyed; none keeps it.
+    std::optional<float> dropToVanish;
     SoftyBreakEvent OnBreak;
 
     RigidBody& Body() const { return *body; }
@@ -41,9 +44,13 @@ public:
     void SetMaterial(MaterialPtr material) const { renderer->SetOwnMaterial(std::move(material)); }
     bool HasMaterialTexture() const;
 
+protected:
+    void OnFrame() override;
+
 private:
     Ref<Softy::SoftyShape> softyShape;
     std::vector<SoftyJoint> joints;
+    std::optional<float> heightAtBreak;
 };
 
 }  // namespace Brendix::Softy

@@ -194,7 +194,13 @@ TEST_F(RacingTest, ASoftWallStandsUntilTheVehicleDrivesIntoItAndThenBursts) {
     EXPECT_NEAR(burstAt, wallZ, 4) << wallZ;
     EXPECT_GT(PlayerPosition().z, wallZ + 5);
     EXPECT_THAT(wall.Fragments(), IsEmpty());
-    for (const auto& [brick, start] : bricks) EXPECT_GT(Distance(brick->Position(), start), 1);
+    // Those thrown off the lane have fallen out of sight and are gone.
+    for (const auto& [brick, start] : bricks) {
+        if (brick) {
+            EXPECT_GT(Distance(brick->Position(), start), 1);
+        }
+    }
+    EXPECT_TRUE(std::ranges::any_of(bricks, [](const auto& brick) { return !brick.first; }));
 }
 
 TEST_F(RacingTest, AHangingRopeStaysWithinItsStretchWhileTheVehiclePassesIt) {

@@ -107,6 +107,30 @@ TEST_F(SoftShapeTest, NeighboursOfOneShapeAreJoinedOnceAndALonerNeverBreaks) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(SoftShapeTest, ABrokenFragmentVanishesOnceItHasFallenFarEnough) {
+    AddFloor();
+    SoftyShape& grounded = MakeShape({{0, 0.1f, 0}, {0.2f, 0.1f, 0}});
+    SoftyShape& overEdge = MakeShape({{30, 0.1f, 0}, {30.2f, 0.1f, 0}});
+    SoftyShape& unbroken = MakeShape({{-30, 0.1f, 0}, {-29.8f, 0.1f, 0}});
+    std::vector<Ref<SoftyFragment>> fragments;
+    for (const SoftyShape* shape : {&grounded, &overEdge, &unbroken}) {
+        for (const auto& fragment : shape->Fragments()) {
+            fragment->dropToVanish = 2;
+            fragments.push_back(fragment);
+        }
+    }
+    grounded.BreakAllFragments();
+    overEdge.BreakAllFragments();
+
+    Run(0.3f);
+    for (const auto& fragment : fragments) EXPECT_TRUE(fragment);
+    Run(1.5f);
+    EXPECT_TRUE(fragments[0] && fragments[1]);
+    EXPECT_FALSE(fragments[2] || fragments[3]);
+    ASSERT_TRUE(fragments[4] && fragments[5]);
+    EXPECT_LT(fragments[4]->Object().Position().y, -5);
+}
+
 TEST_F(SoftShapeTest, LoadTearsAJointOnlyIfItCanBreak) {
     for (const bool canBreak : {true, false}) {
         config->canBreak = canBreak;

@@ -18,6 +18,8 @@ namespace {
 
 constexpr Vec3 kBrick{0.85f, 0.55f, 0.4f};
 constexpr IVec2 kBricks{3, 4};
+/// A brick thrown off the lane falls for good; this far down, no view of the race can see it.
+constexpr float kBrickDropToVanish = 60;
 
 constexpr float kRopeTop = 4;
 constexpr int kRopeSegments = 8;
@@ -42,6 +44,7 @@ void AddBrick(SceneObject& wall, Vec3 position, const MeshBuilder& mesh) {
     brick.renderer = object.Get<MeshRenderer>();
     brick.jointConfig = Assets().brickJoints;
     brick.breakForce = 4.5f;
+    brick.dropToVanish = kBrickDropToVanish;
     object.Add<BoxCollider>().SetSize(kBrick * 0.96f);
 }
 
