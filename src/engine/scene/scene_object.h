@@ -214,8 +214,10 @@ private:
     Vec3 localScale{1};
     StepBack stepBack;
     mutable bool worldPoseStale = true;
+    mutable bool worldToLocalStale = true;
     mutable Mat4 localToWorld;
     mutable Quat worldRotation;
+    mutable Mat4 worldToLocal;
 };
 
 template <class Visitor>

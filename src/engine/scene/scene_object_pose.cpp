@@ -61,9 +61,11 @@ const Mat4& SceneObject::LocalToWorld() const {
 }
 
 Mat4 SceneObject::WorldToLocal() const {
-    const Mat4 undo = ComposeMatrix({}, {}, Reciprocal(localScale)) * glm::mat4_cast(Inverse(localRotation)) *
-                      ComposeMatrix(-localPosition);
-    return Parent() ? undo * parent->WorldToLocal() : undo;
+    if (!std::exchange(worldToLocalStale, false)) return worldToLocal;
+    worldToLocal = ComposeMatrix({}, {}, Reciprocal(localScale)) * glm::mat4_cast(Inverse(localRotation)) *
+                   ComposeMatrix(-localPosition);
+    if (Parent()) worldToLocal = worldToLocal * parent->WorldToLocal();
+    return worldToLocal;
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
@@ -112,9 +114,10 @@ void SceneObject::PoseChanged() {
     Announce(Component::Change::Pose);
 }
 
-// Below a stale object everything is stale already.
+// Below an object whose matrices are both stale, everything is stale already.
 void SceneObject::InvalidateWorldPose() {
-    if (std::exchange(worldPoseStale, true)) return;
+    if (worldPoseStale && worldToLocalStale) return;
+    worldPoseStale = worldToLocalStale = true;
     for (const auto& child : children) child->InvalidateWorldPose();
 }
 

@@ -19,7 +19,10 @@ TEST_F(PoseTest, ChangingParentKeepsTheWorldPoseAndThenFollowsTheParent) {
     EXPECT_THAT(TransformPoint(child.WorldToLocal(), {5, 1, 0}), IsNear(kUp));
 
     parent.SetPosition({1, 12, 3});
-    EXPECT_THAT(child.Position(), IsNear(Vec3(5, 10, 0)));
+    EXPECT_THAT(TransformPoint(child.WorldToLocal(), {5, 11, 0}), IsNear(kUp));
+    parent.SetPosition({1, 22, 3});  // With only the way back read since the last move.
+    EXPECT_THAT(TransformPoint(child.WorldToLocal(), {5, 21, 0}), IsNear(kUp));
+    EXPECT_THAT(child.Position(), IsNear(Vec3(5, 20, 0)));
     EXPECT_THROW(parent.SetParent(child), Error);
 }
 
