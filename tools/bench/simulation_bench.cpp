@@ -22,15 +22,19 @@ struct HeadlessGame {
 
 void BenchRaces() {
     std::vector<double> speeds;
+    std::vector<int> levels;
     for (int level = 5; level <= 200; level += 5) {
         HeadlessGame game(level);
         ScriptedPlayer player;
         const double before = ProcessorMilliseconds();
         const double seconds = game.runner.Race(player).seconds;
         speeds.push_back(1000 * seconds / (ProcessorMilliseconds() - before));
+        levels.push_back(level);
     }
+    const auto slowest = std::ranges::min_element(speeds);
     PrintFigure("headless race, median of 40", Percentile(speeds, 0.5), "x real time");
-    PrintFigure("headless race, slowest", Percentile(speeds, 0), "x real time");
+    PrintFigure(fmt::format("headless race, slowest, at level {}", levels[slowest - speeds.begin()]),
+                *slowest, "x real time");
 }
 
 // The whole frame counts: every point of the stroke, the rails, their colliders, and a step of the physics.
