@@ -36,22 +36,24 @@ public:
 
     template <class Visit>
     void ForEachIn(const Aabb& area, Visit visit) const {
-        struct Visitor final : btDbvt::ICollide {
-            Visitor(const Aabb& area, Visit& visit) : area(area), visit(visit) {}
-            using btDbvt::ICollide::Process;
-            void Process(const btDbvtNode* leaf) override {
-                Item& item = *static_cast<Item*>(leaf->data);
-                if (Intersect(area, item.bounds)) visit(item);
-            }
-            const Aabb& area;
-            Visit& visit;
-        } visitor(area, visit);
-        tree.collideTV(tree.m_root, area, visitor);
+        if (tree.m_root) Search(*tree.m_root, area, visit);
     }
 
 private:
     static constexpr int kLeastInsertions = 16;
     static constexpr int kSmallBranch = 4;
+
+    // The later branch first, as the tree's own search goes.
+    template <class Visit>
+    static void Search(const btDbvtNode& node, const Aabb& area, Visit& visit) {
+        if (!Intersect(node.volume, area)) return;
+        if (node.isinternal()) {
+            Search(*node.childs[1], area, visit);
+            Search(*node.childs[0], area, visit);
+        } else if (Item& item = *static_cast<Item*>(node.data); Intersect(area, item.bounds)) {
+            visit(item);
+        }
+    }
 
     btDbvt tree;
     btScalar slack;
