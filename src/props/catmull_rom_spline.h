@@ -12,6 +12,9 @@ public:
 
     /// `position` counts in values, and is held within the row.
     float GetValue(float position) const;
+    /// Fills `out` with the values at every `1 / perValue` of a position from 0, the same as `GetValue`
+    /// gives.
+    void Sample(int perValue, std::span<float> out) const;
 
 private:
     static float Interpolate(float p0, float p1, float p2, float p3, float t);

@@ -22,11 +22,15 @@ void RopeRenderer::OnLateFrame() {
         _zPositions[i] = position.z;
     }
 
-    std::vector<Vec3> points(PointCount());
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const float along = static_cast<float>(k) / static_cast<float>(splineFactor);
-        points[k] = {_splineX->GetValue(along), _splineY->GetValue(along), _splineZ->GetValue(along)};
-    }
+    _samples.resize(3 * PointCount());
+    const std::span<float> samples(_samples);
+    const std::size_t count = PointCount();
+    _splineX->Sample(splineFactor, samples.first(count));
+    _splineY->Sample(splineFactor, samples.subspan(count, count));
+    _splineZ->Sample(splineFactor, samples.last(count));
+    std::vector<Vec3> points(count);
+    for (std::size_t k = 0; k < count; ++k)
+        points[k] = {samples[k], samples[count + k], samples[2 * count + k]};
     Show(std::move(points));
 }
 

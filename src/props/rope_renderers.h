@@ -30,6 +30,7 @@ protected:
 
 private:
     std::vector<float> _xPositions, _yPositions, _zPositions;
+    std::vector<float> _samples;  ///< Of the three curves, one after the other.
     std::optional<CatmullRomSpline> _splineX, _splineY, _splineZ;
 };
 

@@ -60,6 +60,15 @@ TEST(CatmullRomSplineTest, PassesThroughItsValuesAndRepeatsItsEnds) {
     }
     values[1] = 7;
     EXPECT_FLOAT_EQ(spline.GetValue(1), 7);
+
+    for (const int perValue : {1, 2, 3, 4}) {
+        std::vector<float> samples(3 * perValue + 3);  // Two beyond the end.
+        spline.Sample(perValue, samples);
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            EXPECT_EQ(samples[k], spline.GetValue(static_cast<float>(k) / static_cast<float>(perValue)))
+                << perValue << " " << k;
+        }
+    }
 }
 
 TEST_F(RopeTest, TheDefaultRopeSwingsDownAndHangsWithLittleStretch) {
