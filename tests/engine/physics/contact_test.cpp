@@ -57,6 +57,26 @@ TEST_F(Contacts, ATriggerFollowsEachColliderOfABodyAndStopsNothing) {
     EXPECT_EQ(log.Take().back(), "leave C");
 }
 
+TEST_F(Contacts, ATriggerMeetsABodyOnceTheirLayersMeetOrItComesToOneThatDoes) {
+    Physics::SetLayersCollide(8, 5, false);
+    Physics::SetLayersCollide(8, 6, false);
+    BoxCollider& water = Block({}, Vec3(10), "Water");
+    water.SetTrigger(true);
+    water.Object().SetLayer(5);
+    auto& log = water.Object().Add<ContactLog>();
+    Loose({0, 3, 0}).Object().SetLayer(8);
+    Step();
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    Physics::SetLayersCollide(8, 5, true);
+    Step();
+    water.Object().SetLayer(6);
+    Step();
+    water.Object().SetLayer(0);
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("overlap Loose", "leave Loose", "overlap Loose"));
+}
+
 TEST_F(Contacts, LayersThatAreKeptApartMeetPerCollider) {
     Physics::SetLayersCollide(0, 8, false);
     Ground();

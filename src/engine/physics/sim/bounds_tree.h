@@ -34,6 +34,8 @@ public:
         if (btDbvtNode*& leaf = item.*kLeaf) tree.remove(std::exchange(leaf, nullptr));
     }
 
+    bool IsEmpty() const { return !tree.m_root; }
+
     template <class Visit>
     void ForEachIn(const Aabb& area, Visit visit) const {
         if (tree.m_root) Search(*tree.m_root, area, visit);

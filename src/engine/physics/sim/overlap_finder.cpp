@@ -27,6 +27,7 @@ void OverlapFinder::Update(std::vector<Report>& reports) {
 
 void OverlapFinder::FindForBody(const Body& body) {
     Space& space = Service<Space>();
+    if (!body.HasTriggers() && !space.MayMeetTriggers(body)) return;
     // Without triggers of its own, the body only overlaps what is one.
     for (const Part* other :
          space.PartsIn(body.bounds, &body, body.HasTriggers() ? Seek::All : Seek::Triggers)) {

@@ -56,14 +56,22 @@ void Space::Place(Body& body) {
 }
 
 // A part's `trigger` only changes while it is out of the scenery, so it tells which tree holds the part.
+// So does its `layer`.
 void Space::AddScenery(Part& part) {
-    if (part.trigger) return triggerScenery.Place(part);
+    if (part.trigger) {
+        if (!part.leaf && sceneryTriggers.at(part.layer)++ == 0) meetsTriggersStale = true;
+        return triggerScenery.Place(part);
+    }
     solidScenery.Place(part);
     WakeAround(part.bounds);
 }
 
 void Space::RemoveScenery(Part& part) {
-    if (part.trigger) return triggerScenery.Remove(part);
+    if (part.trigger) {
+        if (!part.leaf) return;
+        if (--sceneryTriggers.at(part.layer) == 0) meetsTriggersStale = true;
+        return triggerScenery.Remove(part);
+    }
     solidScenery.Remove(part);
     WakeAround(part.bounds);
 }
@@ -92,8 +100,22 @@ std::span<Part* const> Space::PartsIn(const Aabb& area, const Body* asker, Seek 
     return found;
 }
 
+bool Space::MayMeetTriggers(const Body& body) {
+    if (!triggerBodyTree.IsEmpty()) return true;
+    if (std::exchange(meetsTriggersStale, false)) {
+        for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
+            meetsTriggers[layer] = false;
+            for (int other = 0; other < LayerMask::kLayerCount; ++other) {
+                meetsTriggers[layer] |= sceneryTriggers[other] > 0 && !apartLayers[layer][other];
+            }
+        }
+    }
+    return std::ranges::any_of(body.parts, [&](const Part* part) { return meetsTriggers.at(part->layer); });
+}
+
 void Space::SetLayersMeet(int first, int second, bool meet) {
     apartLayers.at(first).at(second) = apartLayers.at(second).at(first) = !meet;
+    meetsTriggersStale = true;
     for (Body* body : bodies) body->Wake();
 }
 

@@ -50,6 +50,8 @@ public:
 
     void SetLayersMeet(int first, int second, bool meet);
     bool LayersMeet(const Part& a, const Part& b) const { return !apartLayers[a.layer][b.layer]; }
+    /// Whether a part of the body is on a layer that meets one where there are triggers.
+    bool MayMeetTriggers(const Body& body);
 
     std::vector<Link*> links;
 
@@ -63,6 +65,9 @@ private:
     BoundsTree<Part> triggerScenery;
     btRigidBody ground{0, nullptr, nullptr};
     std::array<std::array<bool, LayerMask::kLayerCount>, LayerMask::kLayerCount> apartLayers{};
+    std::array<int, LayerMask::kLayerCount> sceneryTriggers{};  ///< How many are on each layer.
+    std::array<bool, LayerMask::kLayerCount> meetsTriggers{};  ///< Whether each layer meets a layer of those.
+    bool meetsTriggersStale = false;
 
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<RigidBody>> movedBodies;
