@@ -15,12 +15,19 @@ void RopeRenderer::PrepareCurve() {
 void RopeRenderer::OnLateFrame() {
     if (!_splineZ || !rope || rope->Fragments().empty()) return;
 
+    // The mesh is laid out in the object's space.
+    bool moved = !_shown || Object().LocalToWorld() != _shownFrom;
+    _shownFrom = Object().LocalToWorld();
     for (std::size_t i = 0; i < _xPositions.size(); ++i) {
         const Vec3 position = rope->Fragments().at(i)->Object().DrawPosition();
+        moved |= position != Vec3(_xPositions[i], _yPositions[i], _zPositions[i]);
         _xPositions[i] = position.x;
         _yPositions[i] = position.y;
         _zPositions[i] = position.z;
     }
+    // A rope at rest keeps the curve that it has.
+    if (!moved) return;
+    _shown = true;
 
     _samples.resize(3 * PointCount());
     const std::span<float> samples(_samples);

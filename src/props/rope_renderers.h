@@ -31,6 +31,8 @@ protected:
 private:
     std::vector<float> _xPositions, _yPositions, _zPositions;
     std::vector<float> _samples;  ///< Of the three curves, one after the other.
+    Mat4 _shownFrom;              ///< The object's pose.
+    bool _shown = false;
     std::optional<CatmullRomSpline> _splineX, _splineY, _splineZ;
 };
 

@@ -94,6 +94,24 @@ TEST_F(RopeTest, TheDefaultRopeSwingsDownAndHangsWithLittleStretch) {
     EXPECT_THAT(line.positions.back(), IsNear(rope.Fragments().back()->Object().DrawPosition()));
 }
 
+TEST_F(RopeTest, ARopeAtRestKeepsItsCurveTillASegmentIsMoved) {
+    Physics::SetGravity({});
+    Rope& rope = AddRope(4, kRight);
+    SceneObject& looks = SceneObject::Create("Line");
+    const auto& line = looks.Add<LineRenderer>();
+    looks.Add<RopeLineRenderer>([&](auto& renderer) { renderer.rope = rope; });
+    Step();
+    const std::vector<Vec3> atRest = line.positions;
+    ASSERT_THAT(atRest.back(), IsNear(Vec3(3, 0, 0)));
+    Run(1);
+    EXPECT_EQ(line.positions, atRest);
+
+    rope.Fragments().back()->Object().SetPosition({3, 2, 0});
+    Step();
+    EXPECT_THAT(line.positions.back(), IsNear(rope.Fragments().back()->Object().DrawPosition()));
+    EXPECT_GT(line.positions.back().y, 1);
+}
+
 TEST_F(RopeTest, ARopeBetweenTwoHooksSagsUnderItsRiderAndItsColliderFollows) {
     Relaunch(WithGraphics());
     AddCamera({2.5f, -2, -11});
