@@ -19,7 +19,7 @@ namespace {
 constexpr Vec3 kBrick{0.85f, 0.55f, 0.4f};
 constexpr IVec2 kBricks{3, 4};
 /// A brick thrown off the lane falls for good; this far down, no view of the race can see it.
-constexpr float kBrickDropToVanish = 60;
+constexpr float kBrickDropToVanish = 30;
 
 constexpr float kRopeTop = 4;
 constexpr int kRopeSegments = 8;
