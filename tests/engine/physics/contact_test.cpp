@@ -57,6 +57,23 @@ TEST_F(Contacts, ATriggerFollowsEachColliderOfABodyAndStopsNothing) {
     EXPECT_EQ(log.Take().back(), "leave C");
 }
 
+TEST_F(Contacts, ATriggerThatABodyCarriesMeetsTheSceneryAndABodyMadeBeforeIt) {
+    Physics::SetGravity({});
+    Ground();
+    Loose({0, 1, 0}, "Ball");
+    auto& probe = At({0, 0.3f, 0}, "Probe").Add<RigidBody>();
+    probe.SetKinematic(true);
+    probe.Object().Add<SphereCollider>().SetTrigger(true);
+    auto& log = probe.Object().Add<ContactLog>();
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("overlap Ground", "overlap Ball"));
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("linger Ground", "linger Ball"));
+    probe.Object().SetPosition({0, 5, 0});
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("leave Ground", "leave Ball"));
+}
+
 TEST_F(Contacts, ATriggerMeetsABodyOnceTheirLayersMeetOrItComesToOneThatDoes) {
     Physics::SetLayersCollide(8, 5, false);
     Physics::SetLayersCollide(8, 6, false);
