@@ -58,30 +58,49 @@ DateTime GameTimeController::Now() const {
 }
 
 Routine GameTimeController::FetchTime() {
+    // The first answer is waited for, so that the start is recorded in network time if it can be. Later
+    // requests go on while the frames do, and their answers count once they come.
+    internetNow = GetBeiJingTime_();
     while (lastInternetTimeFromGameStart == 0) {
-        internetNow = GetBeiJingTime_();
         co_await Seconds(updateTimeStep);
+        if (DebugOptions::UseLocalTime()) {
+            internetNow = GetBeiJingTime_();
+            continue;
+        }
+        try {
+            Https::HeadRequest request(TimeUrl());
+            co_await Until([&] { return request.IsDone(); });
+            internetNow = TakeAnswer(request.Answer());
+        } catch (const Error& failure) {
+            internetNow = Fallback(failure);
+        }
     }
 }
 
 DateTime GameTimeController::GetBeiJingTime_() {
-    const DateTime fallback = DateTime::LocalNow();
-    if (DebugOptions::UseLocalTime()) return fallback;
+    if (DebugOptions::UseLocalTime()) return DateTime::LocalNow();
     try {
-        // Stored at once: those who hear of the answer may read the clock.
-        internetNow = RequestGmtTime() + kBeijingOffset;
+        return TakeAnswer(Https::Head(TimeUrl()));
     } catch (const Error& failure) {
-        Log::Info("GetBeiJingTime_ error {}", failure.what());
-        return fallback;
+        return Fallback(failure);
     }
+}
+
+DateTime GameTimeController::TakeAnswer(const Https::Response& response) {
+    // Stored at once: those who hear of the answer may read the clock.
+    internetNow = GmtTimeOf(response) + kBeijingOffset;
     lastInternetTimeFromGameStart = Time::Now() == 0 ? 0.1 : Time::Now();
     OnGotInternetTime().Raise();
     Log::Info("GetBeiJingTime_ success");
     return internetNow;
 }
 
-DateTime GameTimeController::RequestGmtTime() const {
-    const Https::Response response = Https::Head("https://" + timeHost + "/");
+DateTime GameTimeController::Fallback(const Error& failure) {
+    Log::Info("GetBeiJingTime_ error {}", failure.what());
+    return DateTime::LocalNow();
+}
+
+DateTime GameTimeController::GmtTimeOf(const Https::Response& response) {
     Require(response.status < kFirstErrorStatus, "the server answered {}", response.status);
     const auto date = response.Header("date");
     Require(date, "the answer has no date");

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/core/error.h"
 #include "engine/core/service.h"
 #include "engine/scene/component.h"
 #include "engine/system/date_time.h"
+#include "engine/system/https.h"
 
 /// A clock in Beijing time that does not trust the device's, and that tells the first start of each day.
 /// Until a web server has told it the time, it goes by the device.
@@ -51,7 +53,11 @@ protected:
 
 private:
     Routine FetchTime();
-    DateTime RequestGmtTime() const;
+    std::string TimeUrl() const { return "https://" + timeHost + "/"; }
+    /// Throws if the answer carries no time that can be read.
+    DateTime TakeAnswer(const Https::Response& response);
+    static DateTime Fallback(const Error& failure);
+    static DateTime GmtTimeOf(const Https::Response& response);
     void InitData();
 
     float updateTimeStep = 5;                  ///< Game seconds between two requests.

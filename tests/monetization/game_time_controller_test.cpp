@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/system/preference_file.h"
 #include "engine/system/preferences.h"
 #include "framework/debug_options.h"
@@ -40,6 +42,20 @@ protected:
         EXPECT_FALSE(StartClock().IsGotInternetTime());
         EXPECT_GE(GameTimeController::TimeEnterGameToday.Value(), before);
         EXPECT_THAT(logged, ElementsAre(testing::ContainsRegex("GetBeiJingTime_ error.*" + reason)));
+    }
+
+    /// Steps frames until `done`, giving the server on loopback up to ten seconds of real time.
+    bool RunInRealTimeUntil(const std::function<bool()>& done) {
+        for (int left = 10000; left > 0 && !done(); --left) {
+            Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    }
+
+    /// Until `count` requests have been answered or have failed.
+    void AwaitAnswers(int count) {
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return CountLogged("GetBeiJingTime_") >= count; }));
     }
 
     TlsServer server{TempFolder()};
@@ -102,15 +118,37 @@ TEST_F(DayClockTest, EveryKindOfFailureFallsBackToTheDevice) {
 TEST_F(DayClockTest, AsksAgainEveryFiveGameSecondsUntilItIsAnswered) {
     server.Answer("200 OK");
     const GameTimeController& clock = StartClock();
-    Run(9);
+    Run(6);
+    AwaitAnswers(2);
     Time::SetScale(0);
     Run(10);
     EXPECT_EQ(server.Requests().size(), 2);
 
     server.Answer("200 OK", {kNoon});
     Time::SetScale(1);
+    Run(5);
+    AwaitAnswers(3);
+    EXPECT_EQ(GameTimeController::DateTimeToStr(clock.Now()), "2024-03-09");
     Run(20);
     EXPECT_EQ(server.Requests().size(), 3);
+}
+
+TEST_F(DayClockTest, TheFramesGoOnWhileALaterRequestWaitsForItsAnswer) {
+    settings.network.timeout = 2s;
+    Relaunch(settings);
+    server.Answer("200 OK");
+    const GameTimeController& clock = StartClock();
+    server.FallSilent();
+    Run(6);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return server.Requests().size() == 2; }));
+    Step(10);
+    EXPECT_EQ(CountLogged("GetBeiJingTime_"), 1) << "the frames went on without the answer";
+    AwaitAnswers(2);
+    EXPECT_THAT(logged.back(), testing::HasSubstr("Timeout"));
+
+    server.Answer("200 OK", {kNoon});
+    Run(6);
+    AwaitAnswers(3);
     EXPECT_EQ(GameTimeController::DateTimeToStr(clock.Now()), "2024-03-09");
 }
 

@@ -46,19 +46,11 @@ Response ReadResponse(const Request& request) {
     return response;
 }
 
-}  // namespace
-
-std::optional<std::string> Response::Header(const std::string& name) const {
-    const auto header = headers.find(LowerCase(name));
-    if (header == headers.end()) return std::nullopt;
-    return header->second;
-}
-
-Response Head(const std::string& url) {
+Request PrepareHead(const std::string& url) {
     const NetworkSettings& settings = Service<NetworkSettings>();
     Require(settings.allowed, "the network is switched off");
 
-    const Request request(curl_easy_init(), curl_easy_cleanup);
+    Request request(curl_easy_init(), curl_easy_cleanup);
     Require(request, "cannot start a request");
     Set(request, CURLOPT_URL, url.c_str());
     Set(request, CURLOPT_PROTOCOLS_STR, "https");
@@ -72,10 +64,59 @@ Response Head(const std::string& url) {
     // Without this a request that has timed out still waits for its name look-up to end.
     Set(request, CURLOPT_QUICK_EXIT, 1L);
     ChooseAuthorities(request, settings.trustedCertificate);
+    return request;
+}
 
+}  // namespace
+
+std::optional<std::string> Response::Header(const std::string& name) const {
+    const auto header = headers.find(LowerCase(name));
+    if (header == headers.end()) return std::nullopt;
+    return header->second;
+}
+
+Response Head(const std::string& url) {
+    const Request request = PrepareHead(url);
     const CURLcode result = curl_easy_perform(request.get());
     Require(result == CURLE_OK, "{}: {}", url, curl_easy_strerror(result));
     return ReadResponse(request);
+}
+
+struct HeadRequest::Transfer {
+    explicit Transfer(const std::string& url) : url(url), request(PrepareHead(url)) {}
+
+    std::string url;
+    Request request;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> driver{curl_multi_init(), curl_multi_cleanup};
+    std::optional<CURLcode> result;  ///< Once it has ended.
+};
+
+HeadRequest::HeadRequest(const std::string& url) : transfer(std::make_unique<Transfer>(url)) {
+    Require(transfer->driver, "cannot start a request");
+    const CURLMcode added = curl_multi_add_handle(transfer->driver.get(), transfer->request.get());
+    Require(added == CURLM_OK, "{}", curl_multi_strerror(added));
+}
+
+HeadRequest::~HeadRequest() {
+    curl_multi_remove_handle(transfer->driver.get(), transfer->request.get());
+}
+
+bool HeadRequest::IsDone() {
+    if (transfer->result) return true;
+    int running = 0;
+    const CURLMcode step = curl_multi_perform(transfer->driver.get(), &running);
+    if (step != CURLM_OK) transfer->result = CURLE_FAILED_INIT;
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(transfer->driver.get(), &left)) {
+        if (message->msg == CURLMSG_DONE) transfer->result = message->data.result;
+    }
+    return transfer->result.has_value();
+}
+
+Response HeadRequest::Answer() const {
+    Require(transfer->result.has_value(), "{}: the request has not ended", transfer->url);
+    Require(*transfer->result == CURLE_OK, "{}: {}", transfer->url, curl_easy_strerror(*transfer->result));
+    return ReadResponse(transfer->request);
 }
 
 void Configure(const NetworkSettings& settings) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,25 @@ struct Response {
 /// Sends a HEAD request and waits for the answer, whatever its status. Throws if there is none, or if the
 /// run may not use the network.
 Response Head(const std::string& url);
+
+/// A HEAD request that goes on while the game does: the frame never waits for it.
+class HeadRequest {
+public:
+    /// Sends the request. Throws if the run may not use the network.
+    explicit HeadRequest(const std::string& url);
+    HeadRequest(const HeadRequest&) = delete;
+    HeadRequest& operator=(const HeadRequest&) = delete;
+    ~HeadRequest();
+
+    /// Takes the request as far as it goes without waiting, and tells whether it has ended.
+    bool IsDone();
+    /// The answer of a request that is done, whatever its status. Throws if there is none.
+    Response Answer() const;
+
+private:
+    struct Transfer;
+    std::unique_ptr<Transfer> transfer;
+};
 
 /// Called by the engine.
 void Configure(const NetworkSettings& settings);
