@@ -28,7 +28,8 @@ SDL_Window* OpenWindow(const EngineSettings& settings) {
         SDL_GL_SetAttribute(channel, 8);
     }
     // The world is drawn into buffers of the renderer's own, and only flat things straight into the window.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Its depth serves only to tell the smoothing of edges which pixels it can skip.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     const bool shown = settings.display == DisplayMode::Window;
     const IVec2 size = shown ? settings.screenSize : IVec2(1);

@@ -97,7 +97,8 @@ TEST_F(DrawingTest, SkipsWhatIsTurnedAwaySwitchedOffMaskedOrOutOfView) {
 
     EXPECT_THAT(ColorAt({}), LooksLike(kBlack));
     EXPECT_THAT(ColorAt({3, 3, 0}), LooksLike(kWhite)) << "a mirror image still faces the camera";
-    EXPECT_EQ(Graphics::Stats().drawCalls, 3) << "the two cards, and the world's picture to the screen";
+    EXPECT_EQ(Graphics::Stats().drawCalls, 4)
+        << "the two cards, and the world's picture to the screen: copied, then smoothed where it steps";
 }
 
 TEST_F(DrawingTest, EdgesAreSmooth) {

@@ -1,15 +1,25 @@
 #include "engine/render/gl/edge_smoother.h"
 
 EdgeSmoother::EdgeSmoother() {
-    material->mainTexture = std::make_shared<Texture>(IVec2(1));  // Each draw puts the picture in its place.
-    material->twoSided = true;
+    for (const MaterialPtr& pass : {flatCopy, material}) {
+        pass->mainTexture = std::make_shared<Texture>(IVec2(1));  // Each draw puts the picture in its place.
+        pass->twoSided = true;
+    }
 }
 
 void EdgeSmoother::Prepare(Device& device) const {
+    device.Prepare(*flatCopy);
     device.Prepare(*material);
 }
 
 void EdgeSmoother::Draw(Device& device, GLuint picture) const {
+    // Most pixels lie on flat ground and need only a copy, which a cheap pass makes first. It marks them
+    // as nearer, so that the full smoothing, drawn behind them, runs only where the copy left gaps: the
+    // software renderer skips a block of pixels that the depth test rejects before shading it.
     device.SetView({});
+    Device::ClearDepth();
+    glDepthRangef(0, 0);
+    device.Draw(device.Uploaded(cover), 0, *flatCopy, {.mainTexture = picture});
+    glDepthRangef(0, 1);
     device.Draw(device.Uploaded(cover), 0, *material, {.mainTexture = picture});
 }

@@ -10,10 +10,12 @@ public:
     EdgeSmoother();
 
     void Prepare(Device& device) const;
-    /// Into the device's target, which must have the size of `picture`. Changes the device's view.
+    /// Into the device's target, which must have the size of `picture` and a depth buffer, whose depth it
+    /// leaves changed. Changes the device's view.
     void Draw(Device& device, GLuint picture) const;
 
 private:
+    MaterialPtr flatCopy = Material::Create(Shader("flat_copy"));
     MaterialPtr material = Material::Create(Shader("edge_smoothing"));
     MeshPtr cover = CoverTriangle();
 };

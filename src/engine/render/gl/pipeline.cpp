@@ -34,6 +34,7 @@ Pipeline::Pipeline(Graphics::Output output) : output(output) {
 
 void Pipeline::Draw() {
     device.BeginPicture();
+    glEnable(GL_DEPTH_TEST);
     FitToScreen();
     const std::vector<Ref<Camera>> cameras = Camera::Running();
     const auto isTopmost = [](const Ref<Camera>& camera) { return camera->depth == Camera::kTopmost; };
@@ -49,6 +50,8 @@ void Pipeline::Draw() {
 
     Device::Target(ScreenFramebuffer(), world->Size());
     edgeSmoother.Draw(device, world->TextureName());
+    // The smoothing's depth is no concern of what comes after, which is drawn in order.
+    glDisable(GL_DEPTH_TEST);
 
     DrawOverlay();
     for (const auto& camera : std::span(topmost, cameras.end())) DrawCamera(*camera, ScreenFramebuffer());

@@ -36,7 +36,7 @@ private:
     Graphics::Output output;
     Device device;
     std::optional<WorldTarget> world;
-    std::optional<TextureTarget> offscreen;
+    std::optional<WorldTarget> offscreen;  ///< Its depth serves the smoothing of edges.
     ShadowMap shadowMap;
     Sky sky;
     EdgeSmoother edgeSmoother;
