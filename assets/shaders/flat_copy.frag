@@ -1,6 +1,6 @@
-// The first half of smoothing the edges: copies each pixel that the smoothing would leave as it is, and
-// leaves out the rest, for the smoothing to fill in. It must find the same pixels as edge_smoothing.frag,
-// whose thresholds it repeats.
+// The first half of smoothing the edges: copies every pixel, and puts those that the smoothing would leave
+// as they are in front (depth 0), the rest behind (depth 1), for the smoothing to redraw. It must find the
+// same pixels as edge_smoothing.frag, whose thresholds it repeats.
 
 const float kLeastContrast = 0.03;
 const float kLeastRelativeContrast = 0.12;
@@ -20,6 +20,7 @@ void main() {
     float west = BrightnessAt(here - ivec2(1, 0));
     float brightest = max(middle, max(max(north, south), max(east, west)));
     float darkest = min(middle, min(min(north, south), min(east, west)));
-    if (brightest - darkest >= max(kLeastContrast, brightest * kLeastRelativeContrast)) discard;
+    bool even = brightest - darkest < max(kLeastContrast, brightest * kLeastRelativeContrast);
+    gl_FragDepth = even ? 0.0 : 1.0;
     fragColor = center;
 }

@@ -13,13 +13,13 @@ void EdgeSmoother::Prepare(Device& device) const {
 }
 
 void EdgeSmoother::Draw(Device& device, GLuint picture) const {
-    // Most pixels lie on flat ground and need only a copy, which a cheap pass makes first. It marks them
-    // as nearer, so that the full smoothing, drawn behind them, runs only where the copy left gaps: the
-    // software renderer skips a block of pixels that the depth test rejects before shading it.
+    // Most pixels lie on flat ground and need only a copy, which a cheap pass makes of every pixel. It
+    // marks the flat ones as nearer, so that the full smoothing, drawn behind them, runs only on the rest:
+    // the software renderer skips a block of pixels that the depth test rejects before shading it. The
+    // copy sets every pixel's depth, so none need be cleared.
     device.SetView({});
-    Device::ClearDepth();
-    glDepthRangef(0, 0);
+    glDepthFunc(GL_ALWAYS);
     device.Draw(device.Uploaded(cover), 0, *flatCopy, {.mainTexture = picture});
-    glDepthRangef(0, 1);
+    glDepthFunc(GL_LEQUAL);
     device.Draw(device.Uploaded(cover), 0, *material, {.mainTexture = picture});
 }
