@@ -78,6 +78,13 @@ void OverlayPainter::Clear() {
 }
 
 void OverlayPainter::CloseBatch(std::size_t firstIndex, const OverlayFill& fill) {
-    if (batches.empty() || batches.back().fill != fill) batches.push_back({fill, firstIndex});
-    batches.back().indexCount += indices.size() - firstIndex;
+    const bool plain = !fill.texture && !fill.material;
+    const auto isOpaque = [&](std::size_t corner) { return vertices[indices[corner]].color.a >= 1; };
+    for (std::size_t first = firstIndex; first < indices.size(); first += 3) {
+        const bool opaque = plain && isOpaque(first) && isOpaque(first + 1) && isOpaque(first + 2);
+        if (batches.empty() || batches.back().fill != fill || batches.back().opaque != opaque) {
+            batches.push_back({fill, first, 0, opaque});
+        }
+        batches.back().indexCount += 3;
+    }
 }

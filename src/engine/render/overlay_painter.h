@@ -38,6 +38,9 @@ public:
         OverlayFill fill;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        /// Plain triangles whose corners are all opaque, which cover what is below them whole and so need
+        /// no blending.
+        bool opaque = false;
     };
 
     const std::vector<OverlayVertex>& Vertices() const { return vertices; }
@@ -46,7 +49,8 @@ public:
     void Clear();
 
 private:
-    /// Counts the indices from `firstIndex` on into the last batch, or into a new one.
+    /// Counts the indices from `firstIndex` on into the last batch, or into new ones: a run of opaque
+    /// triangles and one of others are batches of their own.
     void CloseBatch(std::size_t firstIndex, const OverlayFill& fill);
 
     std::vector<OverlayVertex> vertices;

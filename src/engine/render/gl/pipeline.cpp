@@ -124,12 +124,16 @@ void Pipeline::DrawOverlay() {
     device.SetView({.viewProjection = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y)});
 
     for (std::size_t batch = 0; batch < painter.Batches().size(); ++batch) {
-        const OverlayFill& fill = painter.Batches()[batch].fill;
+        const auto& [fill, firstIndex, indexCount, opaque] = painter.Batches()[batch];
         Material material = fill.material ? *fill.material : *Material::Unlit();
         if (fill.texture) material.mainTexture = fill.texture;
-        if (material.blend == Blend::Opaque) material.blend = Blend::Transparent;
+        // Blending an opaque triangle gives what drawing it does, at a good part of the cost. The picture's
+        // own opacity is left alone either way.
+        if (material.blend == Blend::Opaque && !opaque) material.blend = Blend::Transparent;
         material.twoSided = true;
+        if (opaque) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         device.Draw(overlayMesh, batch, material);
+        if (opaque) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
 }
 
