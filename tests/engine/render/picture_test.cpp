@@ -183,8 +183,13 @@ TEST_F(DrawingTest, ALineRunsThroughItsPointsAtItsWidth) {
 TEST_F(DrawingTest, TheOverlayCoversTheWorldAndAFarTopmostCameraCoversBoth) {
     Card({}, Material::Unlit(kRed), 10);
     Graphics::OnPaintOverlay().Add(*this, [](OverlayPainter& painter) {
-        const auto corner = [](float x, float y) { return OverlayVertex{{x, y}, {}, kGreen}; };
+        const auto corner = [](float x, float y, Color color = kGreen) {
+            return OverlayVertex{{x, y}, {}, color};
+        };
         painter.Polygon(std::array{corner(0, 0), corner(70.5f, 0), corner(70.5f, 100), corner(0, 100)});
+        const Color glass = kBlue.WithAlpha(0.5f);
+        painter.Polygon(std::array{corner(80, 0, glass), corner(100, 0, glass), corner(100, 100, glass),
+                                   corner(80, 100, glass)});
     });
     SceneObject& far = Card(Vec3(99999), Material::Unlit(kBlue)).Object();
     far.Add<Camera>([](Camera& top) {
@@ -200,6 +205,7 @@ TEST_F(DrawingTest, TheOverlayCoversTheWorldAndAFarTopmostCameraCoversBoth) {
     EXPECT_THAT(picture->Pixel(60, 60), LooksLike(kGreen));
     EXPECT_THAT(picture->Pixel(70, 50), LooksLike({0.5f, 0.5f, 0}));
     EXPECT_THAT(picture->Pixel(71, 50), LooksLike(kRed));
+    EXPECT_THAT(picture->Pixel(90, 50), LooksLike({0.5f, 0, 0.5f})) << "a see-through shape is blended";
     EXPECT_EQ(Camera::Main().Get(), &camera);
 }
 
