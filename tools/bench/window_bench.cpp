@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -73,13 +74,23 @@ private:
 
 PeakWatch peakWatch;
 
-/// Races on a test track and returns how many milliseconds each call of `step` took.
-std::vector<double> TimeFrames(int track, double seconds, const std::function<void()>& step) {
-    std::vector<double> frames;
+/// How long the frames of a race took: the work of each, and the time from the end of the frame before,
+/// which in real time is the time between two pictures on the screen.
+struct FrameTimes {
+    std::vector<double> work;
+    std::vector<double> apart;
+};
+
+/// Races on a test track, calling `step` for each frame.
+FrameTimes TimeFrames(int track, double seconds, const std::function<void()>& step) {
+    FrameTimes times;
+    std::optional<Stopwatch> sinceLast;
     RaceRunner runner([&] {
         const Stopwatch watch;
         step();
-        frames.push_back(watch.Milliseconds());
+        times.work.push_back(watch.Milliseconds());
+        if (sinceLast) times.apart.push_back(sinceLast->Milliseconds());
+        sinceLast.emplace();
         peakWatch.Look();
     });
     StartAtLevel(1, track);
@@ -87,16 +98,16 @@ std::vector<double> TimeFrames(int track, double seconds, const std::function<vo
     runner.WaitForTrack();
     runner.Wait(1);  // For the transition.
 
-    frames.clear();
+    times = {};
     ScriptedPlayer player;
     runner.Race(player, seconds);
-    return frames;
+    return times;
 }
 
 int FindBusiestTrack(Engine& engine) {
     std::pair<double, int> busiest;
     for (int track = 1; track <= std::ssize(PlatformDesigns()); ++track) {
-        const auto frames = TimeFrames(track, kSampleSeconds, [&] { engine.Step(kFrameSeconds); });
+        const auto frames = TimeFrames(track, kSampleSeconds, [&] { engine.Step(kFrameSeconds); }).work;
         busiest = std::max(busiest, {Percentile(frames, 0.75), track});
     }
     const char* name = PlatformDesigns()[busiest.second - 1].name;
@@ -107,7 +118,7 @@ int FindBusiestTrack(Engine& engine) {
 void RaceInRealTime(Engine& engine, int track) {
     FrameClock clock;
     const Stopwatch whole;
-    const auto frames = TimeFrames(track, 60, [&] { engine.StepInRealTime(clock); });
+    const auto frames = TimeFrames(track, 60, [&] { engine.StepInRealTime(clock); }).apart;
     const double asleep = 1000 * clock.SecondsAsleep();
 
     double total = 0;

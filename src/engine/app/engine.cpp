@@ -120,14 +120,16 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& waitUntilD
     if (visible) Graphics::DrawFrame();
     routines.ResumeEndOfFrame();
     Graphics::EndFrame();
-    waitUntilDue();
-    if (visible) window->Present();
 
     world.FinishDestruction();
 
     SoundOutput::Update();
     Haptics::Update();
     Preferences::Update();
+
+    // Last, so that the frame's picture reaches the screen when it is due, whatever the frame's work.
+    waitUntilDue();
+    if (visible) window->Present();
 }
 
 void Engine::LoseFocus() {
