@@ -153,9 +153,8 @@ double OwnHeapMegabytes(int track) {
 
 /// Where the peak of the real window goes, so that the next change knows where to look. The parts add
 /// up to the peak.
-void PrintMemorySplit(const MemoryUse& atLaunch, const MemoryUse& opened, int track) {
+void PrintMemorySplit(const MemoryUse& atLaunch, double sound, const MemoryUse& opened, int track) {
     const MemoryUse& peak = peakWatch.Peak();
-    const double sound = SoundDeviceMegabytes();
     const double ownHeap = OwnHeapMegabytes(track);
     const double gameHeap = peak.heapInUse - opened.heapInUse;
     const double keptHeap = peak.heapFree - opened.heapFree;
@@ -175,8 +174,12 @@ void PrintMemorySplit(const MemoryUse& atLaunch, const MemoryUse& opened, int tr
 void BenchWindow() {
     // A machine without speakers still gets a sound device, and every machine the same one, so that the
     // figures compare. The environment can choose another.
-    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const MemoryUse atLaunch = MemoryUse::Now();
+    // First, while what it uses is new to the process. Its time is left out of the launch.
+    const Stopwatch measuringSound;
+    const double sound = SoundDeviceMegabytes();
+    const double soundSeconds = measuringSound.Milliseconds() / 1000;
     MemoryUse opened;
     int busiest = 0;
     {
@@ -187,12 +190,12 @@ void BenchWindow() {
         opened = MemoryUse::Now();
         StartGame();
         engine.Step(kFrameSeconds);
-        PrintFigure("first frame after launch", SecondsSinceLaunch(), "s");
+        PrintFigure("first frame after launch", SecondsSinceLaunch() - soundSeconds, "s");
 
         RaceRunner([&] { engine.Step(kFrameSeconds); }).WaitForTrack();
         busiest = FindBusiestTrack(engine);
         RaceInRealTime(engine, busiest);
     }
     PrintFigure("peak memory of the real window, with a sound device", PeakMegabytes(), "MB");
-    PrintMemorySplit(atLaunch, opened, busiest);
+    PrintMemorySplit(atLaunch, sound, opened, busiest);
 }

@@ -1,18 +1,22 @@
 #include "engine/sound/sound_device.h"
 
-#include <array>
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kMostVoices = 64;
-/// Above the mixer's +20 dB; a source's gain would else stop at 1.
-constexpr float kGreatestGain = 16;
+/// About a fortieth of a second: how far the speakers' thread mixes ahead.
+constexpr Uint16 kSpeakerBlock = 1024;
+/// A change of gain takes about 3 ms.
+constexpr float kRampSamples = 128;
+/// The limiter's gain climbs back a tenth of its way to 1 in this many samples.
+constexpr float kLimiterRelease = 1.0f / (0.1f * kSampleRate);
+constexpr float kFullScale = 32767;
 
 /// Hides standard error while it lives: the drivers fill it with complaints about each device they try.
 class QuietDrivers {
@@ -37,55 +41,127 @@ private:
 
 bool SoundDevice::OpenSpeakers() {
     const QuietDrivers quiet;
-    return Start(alcOpenDevice(nullptr));
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // The speakers may want another rate or format; the library converts to it.
+    const SDL_AudioSpec wanted{.freq = kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kSpeakerBlock,
+                               .callback = FeedSpeakers,
+                               .userdata = this};
+    speakers = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (speakers == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    speakerMix.resize(kSpeakerBlock);
+    open = true;
+    SDL_PauseAudioDevice(speakers, 0);
+    return true;
 }
 
 bool SoundDevice::OpenLoopback() {
-    const QuietDrivers quiet;
-    return Start(alcLoopbackOpenDeviceSOFT(nullptr));
-}
-
-bool SoundDevice::Start(ALCdevice* opened) {
-    // Speakers choose their own format. The limiter turns a pile of sounds down instead of clipping it.
-    // No sound goes through an effect, and each send would cost every voice its memory.
-    // clang-format off
-    constexpr std::array<ALCint, 17> kAttributes{
-        ALC_FREQUENCY, kSampleRate,
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-        ALC_MONO_SOURCES, 0,
-        ALC_STEREO_SOURCES, kMostVoices,
-        ALC_HRTF_SOFT, ALC_FALSE,
-        ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
-        ALC_MAX_AUXILIARY_SENDS, 0,
-        0};
-    // clang-format on
-    device = opened;
-    if (device) context = alcCreateContext(device, kAttributes.data());
-    if (context && alcMakeContextCurrent(context)) return true;
-    Close();
-    return false;
+    open = true;
+    return true;
 }
 
 void SoundDevice::Close() {
-    if (context) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(std::exchange(context, nullptr));
+    if (speakers != 0) {
+        SDL_CloseAudioDevice(std::exchange(speakers, 0));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (device) alcCloseDevice(std::exchange(device, nullptr));
+    open = false;
 }
 
-std::optional<ALuint> SoundDevice::NewSource() {
-    if (!context) return std::nullopt;
-    ALuint source = 0;
-    alGetError();
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) return std::nullopt;
-    alSourcef(source, AL_MAX_GAIN, kGreatestGain);
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    return source;
+std::optional<int> SoundDevice::TakeChannel(std::size_t capacity) {
+    const std::scoped_lock locked(lock);
+    if (!open) return std::nullopt;
+    const auto free = std::ranges::find(channels, false, &Channel::taken);
+    if (free == channels.end()) return std::nullopt;
+    std::vector<StoredSample> ring = std::move(free->ring);
+    ring.resize(capacity);
+    *free = {.taken = true, .ring = std::move(ring)};
+    return static_cast<int>(free - channels.begin());
+}
+
+void SoundDevice::Release(int channel) {
+    const std::scoped_lock locked(lock);
+    // The ring stays, for the next sound on this channel.
+    channels[channel].taken = false;
+    channels[channel].queued = 0;
+}
+
+std::size_t SoundDevice::Queued(int channel) {
+    const std::scoped_lock locked(lock);
+    return channels[channel].queued;
+}
+
+void SoundDevice::Queue(int channel, std::span<const Sample> samples) {
+    const std::scoped_lock locked(lock);
+    Channel& to = channels[channel];
+    const std::size_t size = to.ring.size();
+    const std::size_t count = std::min(samples.size(), size - to.queued);
+    for (std::size_t i = 0, at = (to.next + to.queued) % size; i < count; ++i, at = (at + 1) % size) {
+        to.ring[at] = StoredSample(glm::clamp(samples[i], -1.0f, 1.0f) * kFullScale);
+    }
+    to.queued += count;
+}
+
+void SoundDevice::Steer(int channel, float gain, bool paused) {
+    const std::scoped_lock locked(lock);
+    Channel& steered = channels[channel];
+    if (!steered.steered) steered.heardGain = gain;
+    steered.steered = true;
+    steered.paused = paused;
+    steered.gain = gain;
+    steered.rampStep = (gain - steered.heardGain) / kRampSamples;
 }
 
 void SoundDevice::Mix(std::span<Sample> samples) {
-    if (!samples.empty()) alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    const std::scoped_lock locked(lock);
+    MixLocked(samples);
+}
+
+void SoundDevice::FeedSpeakers(void* device, std::uint8_t* stream, int bytes) {
+    auto& self = *static_cast<SoundDevice*>(device);
+    const std::scoped_lock locked(self.lock);
+    for (std::size_t left = static_cast<std::size_t>(bytes) / sizeof(Sample); left > 0;) {
+        const std::span mix = std::span(self.speakerMix).first(std::min(left, self.speakerMix.size()));
+        self.MixLocked(mix);
+        for (const Sample sample : mix) {
+            const std::array<float, 2> speakerPair{sample.x, sample.y};
+            std::memcpy(stream, speakerPair.data(), sizeof speakerPair);
+            stream += sizeof speakerPair;
+        }
+        left -= mix.size();
+    }
+}
+
+void SoundDevice::MixLocked(std::span<Sample> mix) {
+    std::ranges::fill(mix, Sample());
+    for (Channel& channel : channels) {
+        if (channel.taken && !channel.paused) channel.PlayInto(mix);
+    }
+    limiter.Apply(mix);
+}
+
+void SoundDevice::Channel::PlayInto(std::span<Sample> mix) {
+    const std::size_t count = std::min(mix.size(), queued);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (heardGain != gain) {
+            heardGain += rampStep;
+            if ((rampStep > 0) == (heardGain > gain)) heardGain = gain;
+        }
+        mix[i] += Sample(ring[next]) * (heardGain / kFullScale);
+        next = (next + 1) % ring.size();
+    }
+    queued -= count;
+}
+
+void SoundDevice::Limiter::Apply(std::span<Sample> mix) {
+    for (Sample& sample : mix) {
+        const float peak = std::max(std::abs(sample.x), std::abs(sample.y));
+        gain = std::min(gain + (1 - gain) * kLimiterRelease, peak > 1 ? 1 / peak : 1.0f);
+        sample *= gain;
+    }
 }

@@ -38,7 +38,7 @@ protected:
     void OpenGame() {
         const std::string folder = TempFolder();
         game.emplace(std::vector<std::string>{"env", desktop.DisplaySetting(), "SDL_VIDEODRIVER=x11",
-                                              "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + folder,
+                                              "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder,
                                               "XDG_CONFIG_HOME=" + folder + "/config", GAME_PROGRAM},
                      TempFolder() / "game.log");
         AwaitLog("app_home_show");

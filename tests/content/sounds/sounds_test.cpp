@@ -44,10 +44,13 @@ TEST_F(SoundsTest, TheMusicIsLongEvenAndVariedAndLoopsWithoutASeam) {
     const auto levels = Loudnesses(mix, kSampleRate);
     EXPECT_THAT(levels, testing::Each(testing::AllOf(testing::Gt(-32), testing::Lt(-20))));
 
-    const auto seam = std::span(mix).subspan(music->SampleCount() - kTenth / 10, kTenth / 5);
+    const auto start =
+        std::ranges::find_if(mix, [](Sample sample) { return sample != Sample(); }) - mix.begin();
+    const auto seam = std::span(mix).subspan(start + music->SampleCount() - kTenth / 10, kTenth / 5);
     EXPECT_GT(Loudness(seam), -40);
-    // Only the bell and the flute ring across the seam, so the first samples would show any break in them.
-    EXPECT_LT(SharpestStep(seam.first(kTenth / 10 + 100)), 2 * SharpestStep(seam.first(kTenth / 10)));
+    // Only the bell and the flute ring across the seam, so the samples just after it would show any break in
+    // them; a new note starts a little later.
+    EXPECT_LT(SharpestStep(seam.first(kTenth / 10 + 20)), 2 * SharpestStep(seam.first(kTenth / 10)));
 }
 
 TEST_F(SoundsTest, EveryEffectIsClearlyAudibleAndStartsAndEndsWithoutAClick) {

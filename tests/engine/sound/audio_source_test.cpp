@@ -136,7 +136,7 @@ TEST(SoundDeviceTest, WithNoDeviceTheGameRunsSilentAndSaysSoInOneLine) {
     // The drivers are chosen once in a process, so this needs a new one.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = [] {
-        setenv("ALSOFT_DRIVERS", "none-such", 1);
+        setenv("SDL_AUDIODRIVER", "none-such", 1);
         Engine engine({.sound = SoundMode::Device});
         auto& source = SceneObject::Create("Source").Add<AudioSource>();
         source.PlayOneShot(std::make_shared<AudioClip>(Hum(0.5f)));
