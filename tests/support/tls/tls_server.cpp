@@ -55,8 +55,7 @@ std::string ReadRequest(SSL* session) {
 
 TlsServer::TlsServer(const std::filesystem::path& folder, const std::string& certifiedAddress)
     : context(Own(SSL_CTX_new(TLS_server_method()), SSL_CTX_free)) {
-    // A proxy of the machine must not carry requests off loopback, nor a client that hangs up end the test.
-    setenv("no_proxy", "127.0.0.1", 1);
+    // A client that hangs up must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
 
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
