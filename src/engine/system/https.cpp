@@ -69,6 +69,9 @@ struct Address {
 Address ParseUrl(const std::string& url) {
     constexpr std::string_view kScheme = "https://";
     Require(url.starts_with(kScheme), "{}: Unsupported protocol; only https is spoken", url);
+    // Nothing in it can end the request's line early and start a header of its own.
+    const bool isPrintable = std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c != 0x7f; });
+    Require(isPrintable, "an address cannot hold spaces or control characters");
     std::string_view rest = std::string_view(url).substr(kScheme.size());
     rest = rest.substr(0, rest.find('#'));
     const std::size_t pathStart = rest.find_first_of("/?");

@@ -47,7 +47,7 @@ TEST_F(HttpsTest, GivesUpOnASilentServer) {
     EXPECT_THAT(FailureOf(server.Url()), HasSubstr("Timeout"));
 }
 
-TEST_F(HttpsTest, RefusesAnUnknownCertificateAWrongNameAndPlainHttp) {
+TEST_F(HttpsTest, RefusesAnUnknownCertificateAWrongNamePlainHttpAndAForgedLine) {
     TlsServer impostor(TempFolder(), "127.0.0.2");
     impostor.Answer("200 OK");
     server.Answer("200 OK");
@@ -58,6 +58,7 @@ TEST_F(HttpsTest, RefusesAnUnknownCertificateAWrongNameAndPlainHttp) {
     EXPECT_THAT(FailureOf(server.Url()), HasSubstr("certificate"));
     EXPECT_THAT(FailureOf(impostor.Url()), HasSubstr("certificate"));
     EXPECT_THAT(FailureOf("http://" + server.Host()), HasSubstr("Unsupported protocol"));
+    EXPECT_THAT(FailureOf(server.Url() + " HTTP/1.1\r\nHost: elsewhere"), HasSubstr("control characters"));
     EXPECT_THAT(server.Requests(), IsEmpty());
     EXPECT_THAT(impostor.Requests(), IsEmpty());
 }
