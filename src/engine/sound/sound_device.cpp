@@ -14,7 +14,7 @@ namespace {
 constexpr Uint16 kSpeakerBlock = 1024;
 /// A change of gain takes about 3 ms.
 constexpr float kRampSamples = 128;
-/// The limiter's gain climbs back a tenth of its way to 1 in this many samples.
+/// Each sample, the limiter's gain climbs back this share of its way to 1: two thirds in a tenth of a second.
 constexpr float kLimiterRelease = 1.0f / (0.1f * kSampleRate);
 constexpr float kFullScale = 32767;
 
