@@ -24,6 +24,7 @@ float PlayerColliderForceController::DepthRatio(const Colliders& colliders) cons
 Routine PlayerColliderForceController::SwitchOffFor(float seconds, Colliders colliders) {
     for (const Ref<Collider>& collider : colliders) collider->SetEnabled(false);
     co_await Seconds(seconds);
+    if (railClearance) railClearance->Free();
     for (const Ref<Collider>& collider : colliders) {
         if (collider) collider->SetEnabled(true);
     }

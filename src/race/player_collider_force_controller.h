@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "drawing/path_colliders_data.h"
+#include "race/rail_clearance.h"
 #include "race/rail_finder.h"
 
 namespace Brendix::Vortano {
@@ -21,6 +22,7 @@ public:
     Vec3 forceDir{0, 1, -0.2f};
     Ref<RigidBody> body;
     float maxCollidersActivationDelay = 0.5f;  ///< Seconds.
+    Ref<RailClearance> railClearance;  ///< If any, frees the colliders from the scenery as they come on.
 
     void OnCollidersCreated(const Draw::PathCollidersData& collidersData);
 
@@ -28,7 +30,7 @@ private:
     using Colliders = std::vector<Ref<Collider>>;
 
     float DepthRatio(const Colliders& colliders) const;
-    static Routine SwitchOffFor(float seconds, Colliders colliders);
+    Routine SwitchOffFor(float seconds, Colliders colliders);
 };
 
 }  // namespace Brendix::Vortano

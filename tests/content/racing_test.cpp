@@ -6,6 +6,7 @@
 #include "content/platforms/platform_catalog.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/asset_catalog.h"
 #include "framework/debug_options.h"
@@ -72,6 +73,15 @@ protected:
             reach = std::max(reach, std::hypot(offset.y, offset.z));
         }
         return reach;
+    }
+
+    /// Whether the collider's centre lies inside something solid of the track.
+    static bool IsInsideTheScenery(const Ref<Collider>& collider) {
+        std::array<Ref<Collider>, 4> found;
+        const int count = Physics::OverlapSphere(collider->Object().Position(), 1e-3f, found,
+                                                 {Layer::kPlatform, Layer::kObstacle});
+        return std::any_of(found.begin(), found.begin() + count,
+                           [](const Ref<Collider>& each) { return !each->IsTrigger(); });
     }
 
     std::optional<RaceRunner> runner;
@@ -262,6 +272,45 @@ TEST_F(RacingTest, ALaneCopyThatFailsToLoadIsReportedAndTheTrackIsStillLaid) {
     EXPECT_EQ(std::ranges::count(lanes, kRivalLane), laid - 1);
     EXPECT_GT(Assets().finishPosition.Value().z, 10 * static_cast<float>(laid));
     EXPECT_EQ(RaceScripted().result, RaceResult::Win);
+}
+
+TEST_F(RacingTest, ALongShapeDrawnAgainstAWallComesOnOutsideItAndGetsOver) {
+    Stroke smallRing = ArcPoints({}, 60, 0, 360);
+    smallRing.insert(smallRing.begin(), Vec2(0));
+    const Stroke halfCircle = ArcPoints({0, -150}, 300, 180, 0);
+
+    for (const char* platform : {"wall", "hurdles", "wall-high", "moat"}) {
+        for (const Stroke& fitting : {StrokeOf(Shape::Stick), halfCircle}) {
+            LoadTrack(platform);
+            Finger().Draw(smallRing);
+            float furthest = 0;
+            double progressTime = 0;
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    if (PlayerPosition().z > furthest + 0.05f) {
+                        furthest = PlayerPosition().z;
+                        progressTime = Time::Now();
+                    }
+                    return furthest > 1 && Time::Now() - progressTime > 1.5;
+                },
+                30))
+                << platform << ": the ring was never held";
+
+            Finger().Draw(fitting);
+            const auto allOn = [] {
+                const auto colliders = Wheel().Get<RailHolder>().GetColliders();
+                return std::ranges::all_of(colliders,
+                                           [](const Ref<Collider>& each) { return each->Enabled(); });
+            };
+            ASSERT_TRUE(RunUntil([&] { return !allOn(); }, 1)) << platform << ": the new rails never came";
+            ASSERT_TRUE(RunUntil(allOn, 1)) << platform;
+            const auto colliders = Wheel().Get<RailHolder>().GetColliders();
+            EXPECT_EQ(std::ranges::count_if(colliders, IsInsideTheScenery), 0) << platform;
+            // Over the wall, which is 1.5 long at most, and clear of it.
+            const float held = PlayerPosition().z;
+            EXPECT_TRUE(RunUntil([&] { return PlayerPosition().z > held + 2.5f; }, 6)) << platform;
+        }
+    }
 }
 
 TEST_F(RacingTest, NoStrokeSendsAVehicleThroughTheGroundOrIntoOrbit) {

@@ -17,6 +17,7 @@
 
 using namespace Brendix::Draw;
 using Brendix::Vortano::PlayerColliderForceController;
+using Brendix::Vortano::RailClearance;
 using MeshOperations::ExtrudedMesh;
 
 namespace {
@@ -88,9 +89,22 @@ PathColliderCreator& AddSolidRail(SceneObject& bench, UIPathDrawer& pad, const R
     return colliders;
 }
 
+/// Keeps a shape drawn against a wall or a step from coming on inside it.
+RailClearance& AddClearance(const Vehicle& vehicle) {
+    SceneObject& wheel = vehicle.hinge.Object();
+    auto& clearance = wheel.Add<RailClearance>();
+    clearance.wheel = wheel.Get<RigidBody>();
+    clearance.body = vehicle.body;
+    clearance.railHolder = wheel.Get<RailHolder>();
+    clearance.sceneryLayers = {Layer::kPlatform, Layer::kObstacle};
+    return clearance;
+}
+
 /// Lifts the vehicle clear of the ground for one side's new colliders. Each side gives half of the hop.
-void AddHop(PathColliderCreator& colliders, const Vehicle& vehicle, const RailMount& mount) {
+void AddHop(PathColliderCreator& colliders, const Vehicle& vehicle, const RailMount& mount,
+            RailClearance& clearance) {
     auto& hop = mount.reference.Add<PlayerColliderForceController>();
+    hop.railClearance = clearance;
     hop.railFinder = vehicle.root.Get<RailFinder>();
     hop.rayPos = mount.reference;
     hop.body = vehicle.body;
@@ -135,8 +149,9 @@ PlayerVehicle AddPlayerVehicle(Scene& scene, UIPathDrawer& pad) {
 
     SceneObject& workshop = scene.AddObject("Rail workshop");
     AddVisibleRails(workshop, pad, vehicle);
+    RailClearance& clearance = AddClearance(vehicle);
     for (const RailMount& mount : {vehicle.left, vehicle.right}) {
-        AddHop(AddSolidRail(workshop.AddChild("Bench"), pad, mount), vehicle, mount);
+        AddHop(AddSolidRail(workshop.AddChild("Bench"), pad, mount), vehicle, mount, clearance);
     }
     return {vehicle, fall, AddDancer(vehicle.model)};
 }
