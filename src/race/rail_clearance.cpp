@@ -39,17 +39,20 @@ bool RailClearance::Free() {
 
 void RailClearance::GatherBalls() {
     balls.clear();
-    const Vec3 hub = wheel->Position();
     for (const Ref<Collider>& collider : railHolder->GetColliders()) {
-        const auto* sphere = dynamic_cast<const SphereCollider*>(&*collider);
-        if (!sphere) continue;
-        const Vec3 scale = sphere->Object().WorldScale();
-        const float radius = sphere->Radius() * std::max({scale.x, scale.y, scale.z});
-        if (radius > 0) balls.push_back({sphere->Object().ToWorld(sphere->Center()), radius});
+        if (const auto* sphere = dynamic_cast<const SphereCollider*>(&*collider)) Gather(*sphere, true);
     }
     // The far ends sweep the most, and meet the scenery first.
+    const Vec3 hub = wheel->Position();
     std::ranges::sort(balls, std::ranges::greater{},
                       [&](const Ball& ball) { return Distance(ball.center, hub); });
+    if (const Ref<SphereCollider> hull = body->Object().Find<SphereCollider>()) Gather(*hull, false);
+}
+
+void RailClearance::Gather(const SphereCollider& sphere, bool turns) {
+    const Vec3 scale = sphere.Object().WorldScale();
+    const float radius = sphere.Radius() * std::max({scale.x, scale.y, scale.z});
+    if (radius > 0) balls.push_back({sphere.Object().ToWorld(sphere.Center()), radius, turns});
 }
 
 bool RailClearance::IsInside(Vec3 center, float radius) const {
@@ -64,7 +67,8 @@ bool RailClearance::IsFreeAt(Vec3 offset, float turnDegrees) const {
     const Vec3 hub = wheel->Position();
     const Quat turn = AngleAxis(turnDegrees, kRight);
     return std::ranges::none_of(balls, [&](const Ball& ball) {
-        return IsInside(hub + offset + turn * (ball.center - hub), ball.radius * (1 - allowedDepth));
+        const Vec3 center = ball.turns ? hub + turn * (ball.center - hub) : ball.center;
+        return IsInside(center + offset, ball.radius * (1 - allowedDepth));
     });
 }
 

@@ -32,14 +32,16 @@ private:
     struct Ball {
         Vec3 center;  ///< In world space.
         float radius;
+        bool turns;  ///< On the wheel, rather than on the vehicle's body.
     };
 
     void GatherBalls();
+    void Gather(const SphereCollider& sphere, bool turns);
     bool IsInside(Vec3 center, float radius) const;
     bool IsFreeAt(Vec3 offset, float turnDegrees) const;
     float TurnFirst() const;
 
-    std::vector<Ball> balls;  ///< The rails' colliders, farthest from the hub first.
+    std::vector<Ball> balls;  ///< The rails' colliders, farthest from the hub first, then the body's.
 };
 
 }  // namespace Brendix::Vortano

@@ -313,6 +313,24 @@ TEST_F(RacingTest, ALongShapeDrawnAgainstAWallComesOnOutsideItAndGetsOver) {
     }
 }
 
+TEST_F(RacingTest, ALongShapeDrawnInATunnelIsHeldThereAndNeverFlung) {
+    LoadTrack("tunnel-long");
+    Finger().Draw(StrokeOf(Shape::Ring));
+    ASSERT_TRUE(RunUntil([] { return PlayerPosition().z > 9; }, 20)) << "the ring never got into the tunnel";
+
+    Finger().Draw(StrokeOf(Shape::Stick));
+    const Vec3 drawnAt = PlayerPosition();
+    Bounds path;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        path.Include(PlayerPosition());
+    }
+    EXPECT_LT(path.max.z - drawnAt.z, 1);
+    // The roof is 1.3 above the road, and the hull's radius 0.3.
+    EXPECT_LT(path.max.y, 1.05f);
+    EXPECT_GT(path.min.y, 0.25f);
+}
+
 TEST_F(RacingTest, NoStrokeSendsAVehicleThroughTheGroundOrIntoOrbit) {
     Random random(5);
     std::vector<Stroke> wild(40);
