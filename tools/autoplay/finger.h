@@ -7,6 +7,9 @@
 /// Points in canvas units from the centre of the pad.
 using Stroke = std::vector<Vec2>;
 
+/// How long the players without hands take over a stroke, in real seconds.
+inline constexpr float kDrawingSeconds = 0.3f;
+
 /// Draws on the game's pad through the same pointer input as a player.
 class Finger {
 public:

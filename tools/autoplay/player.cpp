@@ -7,13 +7,9 @@
 
 namespace {
 
-constexpr float kDrawingSeconds = 0.3f;
 constexpr double kLeastSecondsBetweenDrawings = 1;
 /// The player draws for a platform when it is this many units away.
 constexpr float kForesight = 1.5f;
-/// Less headway than this, for this long, counts as stuck.
-constexpr float kHeadway = 0.75f;
-constexpr double kPatience = 1.5;
 
 /// The shape for the platform at `z`. The track is looked up once a level, into `generator`: a search of the
 /// whole scene costs more than a frame of some races.
@@ -38,37 +34,29 @@ void ScriptedPlayer::Play() {
 
     const double now = Time::Now();
     const float z = Assets().playerPosition.Value().z;
-    if (!current || z > furthestZ + kHeadway) {
-        furthestZ = z;
-        progressTime = now;
-    }
+    if (!current) stuckWatch.Restart(z);
+    const bool isStuck = stuckWatch.IsStuck(z);
     if (current && now - drawTime < kLeastSecondsBetweenDrawings) return;
 
     const Shape wanted = ShapeFor(generator, z + kForesight);
-    if (wanted == current && now - progressTime < kPatience) return;
+    if (wanted == current && !isStuck) return;
     finger.Draw(StrokeOf(wanted), kDrawingSeconds);
     current = wanted;
-    drawTime = progressTime = now;
+    drawTime = now;
+    stuckWatch.RestartClock();
 }
 
 void ReactivePlayer::Play() {
     finger.Update();
 
-    const double now = Time::Now();
     const float z = Assets().playerPosition.Value().z;
     if (!started) {
         finger.Draw(first, kDrawingSeconds);
         started = true;
-        furthestZ = z;
-        progressTime = now;
+        stuckWatch.Restart(z);
         return;
     }
-    if (z > furthestZ + kHeadway) {
-        furthestZ = z;
-        progressTime = now;
-    }
-    if (now - progressTime < kPatience) return;
+    if (!stuckWatch.IsStuck(z)) return;
     finger.Draw(StrokeOf(ShapeFor(generator, z + kForesight)), kDrawingSeconds);
-    furthestZ = z;
-    progressTime = now;
+    stuckWatch.Restart(z);
 }

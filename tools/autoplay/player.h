@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autoplay/finger.h"
+#include "autoplay/stuck_watch.h"
 #include "content/shapes/stock_shapes.h"
 #include "engine/core/ref.h"
 
@@ -18,6 +19,8 @@ public:
 
     /// Called before each frame, from the moment that the level is ready until the result.
     virtual void Play() = 0;
+    /// Whether the player has seen what it came for, so that the race may stop before its result.
+    virtual bool IsDone() const { return false; }
 };
 
 /// Draws given strokes in turn, round and round, whatever the track.
@@ -47,8 +50,7 @@ private:
     Ref<Brendix::ParkourGeneration::LevelParkourGenerator> generator;
     std::optional<Shape> current;
     double drawTime = 0;
-    double progressTime = 0;
-    float furthestZ = 0;
+    StuckWatch stuckWatch;
 };
 
 /// Starts with one stroke and looks at the track only once it is stuck: then it draws the shape that the
@@ -64,6 +66,5 @@ private:
     Finger finger;
     Ref<Brendix::ParkourGeneration::LevelParkourGenerator> generator;
     bool started = false;
-    double progressTime = 0;
-    float furthestZ = 0;
+    StuckWatch stuckWatch;
 };

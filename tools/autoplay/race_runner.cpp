@@ -73,7 +73,8 @@ void RaceRunner::WaitForTrack() {
 RaceReport RaceRunner::Race(Player& player, double giveUpSeconds) {
     WaitForTrack();
     Referee referee;
-    while (referee.report.result == RaceResult::None && referee.Elapsed() < giveUpSeconds) {
+    while (referee.report.result == RaceResult::None && referee.Elapsed() < giveUpSeconds &&
+           !player.IsDone()) {
         player.Play();
         stepFrame();
     }

@@ -31,7 +31,7 @@ public:
 
     /// Steps until the level that is loading, or about to, takes strokes. Throws if that never comes.
     void WaitForTrack();
-    /// Lets `player` race until there is a result, or until `giveUpSeconds` have passed.
+    /// Lets `player` race until there is a result, until it is done, or until `giveUpSeconds` have passed.
     RaceReport Race(Player& player, double giveUpSeconds = 180);
     /// Steps through that much real time.
     void Wait(float seconds);

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/race_runner.h"
+#include "autoplay/redraw_player.h"
 #include "content/game.h"
+#include "content/game_assets.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -47,6 +49,7 @@ private:
 };
 
 std::unique_ptr<Player> MakePlayer(const Options& options) {
+    if (options.redraw) return std::make_unique<RedrawPlayer>(options.strokes.at(0), options.strokes.at(1));
     if (options.reactive) {
         return std::make_unique<ReactivePlayer>(options.strokes.empty() ? StrokeOf(Shape::Arc)
                                                                         : options.strokes.front());
@@ -55,8 +58,42 @@ std::unique_ptr<Player> MakePlayer(const Options& options) {
     return std::make_unique<StrokePlayer>(options.strokes, options.every);
 }
 
+using Json = nlohmann::ordered_json;
+
+Json Hundredths(double seconds) {
+    return std::round(seconds * 100) / 100;
+}
+
+Json Hundredths(const std::optional<double>& seconds) {
+    return seconds ? Hundredths(*seconds) : Json();
+}
+
+/// The fields that only a race with a redraw has.
+Json Redraw(const RedrawPlayer::Record& seen) {
+    Json obstacle;
+    if (seen.obstacle) {
+        obstacle = {{"platform", seen.obstacle->platform},
+                    {"piece", seen.obstacle->piece},
+                    {"near_face", Hundredths(seen.obstacle->nearFace)},
+                    {"bottom", Hundredths(seen.obstacle->bottom)},
+                    {"top", Hundredths(seen.obstacle->top)}};
+    }
+    const Vec3 end = Assets().playerPosition.Value();
+    return {{"stuck_at", Hundredths(seen.stuckAt)},
+            {"redrawn_at", Hundredths(seen.redrawnAt)},
+            {"cleared_at", Hundredths(seen.clearedAt)},
+            {"obstacle", obstacle},
+            {"end", {{"y", Hundredths(end.y)}, {"z", Hundredths(end.z)}}}};
+}
+
+/// One level's line, as it is printed.
+struct LevelLine {
+    RaceReport report;
+    Json redraw;  ///< Null unless the player redraws.
+};
+
 // Each level is a launch of its own, so that it goes the same way whichever levels were played before it.
-RaceReport PlayLevel(const Options& options, int level) {
+LevelLine PlayLevel(const Options& options, int level) {
     Engine engine({.display = options.shots ? DisplayMode::Offscreen : DisplayMode::Headless});
     StartGame();
     StartAtLevel(level, options.track);
@@ -69,30 +106,31 @@ RaceReport PlayLevel(const Options& options, int level) {
     runner.WaitForTrack();
 
     photographer.Start();
-    RaceReport report = runner.Race(*MakePlayer(options), options.seconds);
+    const std::unique_ptr<Player> player = MakePlayer(options);
+    LevelLine line{.report = runner.Race(*player, options.seconds)};
+    if (options.redraw) line.redraw = Redraw(dynamic_cast<const RedrawPlayer&>(*player).Seen());
     photographer.Stop();
 
-    if (options.shots && report.result != RaceResult::None) {
+    if (options.shots && line.report.result != RaceResult::None) {
         runner.Wait(kPanelSeconds);
         photographer.Shoot("result");
     }
-    return report;
+    return line;
 }
 
-void Print(const RaceReport& report, int errors) {
-    using Json = nlohmann::ordered_json;
+void Print(const LevelLine& level, int errors) {
     constexpr const char* kResultNames[] = {"none", "win", "lose", "fall"};
-    const auto hundredths = [](double seconds) { return Json(std::round(seconds * 100) / 100); };
-
-    const Json line = {
+    const RaceReport& report = level.report;
+    Json line = {
         {"level", report.level},
         {"result", kResultNames[static_cast<int>(report.result)]},
-        {"seconds", hundredths(report.seconds)},
-        {"player_finished_at", report.playerFinishedAt ? hundredths(*report.playerFinishedAt) : Json()},
+        {"seconds", Hundredths(report.seconds)},
+        {"player_finished_at", Hundredths(report.playerFinishedAt)},
         {"platforms", report.platforms},
         {"coins", report.coins},
         {"errors", errors},
     };
+    if (!level.redraw.is_null()) line.update(level.redraw);
     std::puts(line.dump().c_str());
     std::fflush(stdout);
 }
@@ -107,8 +145,8 @@ int PlayLevels(const Options& options) {
 
     for (std::int64_t level = options.firstLevel; level <= options.lastLevel; ++level) {
         const int errorsBefore = errors;
-        const RaceReport report = PlayLevel(options, static_cast<int>(level));
-        Print(report, errors - errorsBefore);
+        const LevelLine line = PlayLevel(options, static_cast<int>(level));
+        Print(line, errors - errorsBefore);
     }
     return errors;
 }

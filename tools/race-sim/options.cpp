@@ -58,13 +58,20 @@ void Set(Options& options, std::string_view option, const std::string& value) {
     }
 }
 
+/// The switch of that name, or none for an option that takes a value.
+bool* Flag(Options& options, std::string_view option) {
+    if (option == "--reactive") return &options.reactive;
+    if (option == "--redraw") return &options.redraw;
+    return nullptr;
+}
+
 }  // namespace
 
 Options Options::Parse(std::span<char* const> arguments) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (std::string_view(arguments[i]) == "--reactive") {
-            options.reactive = true;
+        if (bool* flag = Flag(options, arguments[i])) {
+            *flag = true;
             continue;
         }
         Require(i + 1 < arguments.size(), "{} needs a value", arguments[i]);
@@ -76,5 +83,7 @@ Options Options::Parse(std::span<char* const> arguments) {
             DebugOptions::kTestTrackCount);
     Require(!options.every || !options.strokes.empty(), "--every needs --strokes");
     Require(!options.reactive || !options.every, "--reactive draws only its first stroke");
+    Require(!options.redraw || (options.strokes.size() >= 2 && !options.every && !options.reactive),
+            "--redraw needs two strokes, and goes with neither --every nor --reactive");
     return options;
 }

@@ -9,7 +9,7 @@
 
 inline constexpr const char* kUsage =
     "usage: race-sim [--levels A-B] [--track N] [--fps F] [--seconds S] [--strokes FILE [--every S]] "
-    "[--reactive] [--shots DIR]";
+    "[--reactive | --redraw] [--shots DIR]";
 
 /// What the command line asks for.
 struct Options {
@@ -22,6 +22,8 @@ struct Options {
     std::optional<float> every;
     /// Draws the first stroke (or a half circle), then the fitting shape only once stuck.
     bool reactive = false;
+    /// Draws the first stroke, and the second once stuck, once; stops soon after the vehicle gets past.
+    bool redraw = false;
     std::optional<std::filesystem::path> shots;
 
     /// Throws with what is wrong.
