@@ -52,6 +52,51 @@ void AddHazardStripes(MeshBuilder& mesh, Vec3 start, Vec3 depth, float width) {
     }
 }
 
+/// A flat panel seen from its front, with `right` and `up` as its edges from the lower left corner.
+void AddPanel(MeshBuilder& mesh, Vec3 lowerLeft, Vec3 right, Vec3 up) {
+    mesh.Face({lowerLeft + up, lowerLeft + right + up, lowerLeft + right, lowerLeft});
+}
+
+/// Courses of bricks over a face, standing a little proud of it, so that a block reads as solid masonry and
+/// never as a slab on thin air. The face shows through the joints, so it should be painted darker.
+void AddBrickwork(MeshBuilder& mesh, Vec3 lowerLeft, Vec3 right, Vec3 up, Vec3 out) {
+    constexpr float kCourse = 0.3f;
+    constexpr float kBrick = 0.7f;
+    constexpr float kJoint = 0.035f;
+    const float width = Length(right);
+    const float height = Length(up);
+    const Vec3 along = right / width;
+    const Vec3 rise = up / height;
+    const int courses = std::max(1, static_cast<int>(std::lround(height / kCourse)));
+    const int bricks = std::max(1, static_cast<int>(std::lround(width / kBrick)));
+    const float course = height / static_cast<float>(courses);
+    const float brick = width / static_cast<float>(bricks);
+
+    for (int row = 0; row < courses; ++row) {
+        // Every other course starts with half a brick, as a bricklayer lays them.
+        const float shift = row % 2 == 0 ? 0 : brick / 2;
+        for (int i = row % 2 == 0 ? 0 : -1; i < bricks; ++i) {
+            const float from = std::max(0.0f, shift + brick * static_cast<float>(i)) + kJoint / 2;
+            const float to = std::min(width, shift + brick * static_cast<float>(i + 1)) - kJoint / 2;
+            if (to <= from) continue;
+            const Vec3 corner = lowerLeft + out + along * from + rise * (course * row + kJoint / 2);
+            mesh.Paint(kWhite.Shaded((row + i) % 3 == 0 ? 0.94f : 1));
+            AddPanel(mesh, corner, along * (to - from), rise * (course - kJoint));
+        }
+    }
+}
+
+/// A dark band where a block meets the road, carried down over the deck's edge, which shows that the block
+/// stands on the deck rather than over it.
+void AddFooting(MeshBuilder& mesh, const Stretch& base, float height) {
+    constexpr float kOut = 0.02f;
+    const Vec3 down = kDown * kDeck;
+    mesh.Paint(kWhite.Shaded(0.62f));
+    AddPanel(mesh, base.from + kSide + kRight * kOut + down, base.to - base.from, kUp * (kDeck + height));
+    AddPanel(mesh, base.from - kSide + -kForward * kOut + down, kRight * kLaneWidth + kRight * kOut,
+             kUp * (kDeck + height));
+}
+
 /// A sheet that lies on the road and hangs a little over its near edge.
 MeshBuilder Coat(const Stretch& floor, float thickness) {
     const Vec3 side = kSide + kRight * 0.03f;
@@ -81,7 +126,12 @@ void AddRoadModel(SceneObject& parent, std::span<const Stretch> ground) {
         AddDeck(deck, stretch);
         const Stretch underDeck{stretch.from + kDown * kDeck, stretch.to + kDown * kDeck};
         AddFlank(beam.Paint(kWhite), underDeck, AtHeight(stretch.from, bottom), AtHeight(stretch.to, bottom));
-        if (before.y < stretch.from.y) AddFront(risers, stretch.from, before.y);
+        if (before.y < stretch.from.y) {
+            AddFront(risers.Paint(kWhite.Shaded(0.72f)), stretch.from, before.y);
+            const float rise = stretch.from.y - before.y;
+            AddBrickwork(risers, AtHeight(stretch.from, before.y) - kSide, kRight * kLaneWidth,
+                         kUp * (rise - 0.05f), -kForward * 0.012f);
+        }
         // The camera looks down the track, so a drop shows only by its edge.
         if (after.y < stretch.to.y)
             AddTop(risers, stretch.to + Vec3(0, 0.01f, -0.22f), stretch.to + kUp * 0.01f);
@@ -98,10 +148,23 @@ void AddRoadModel(SceneObject& parent, std::span<const Stretch> ground) {
     if (!risers.IsEmpty()) AddModel(parent, "Risers", risers, Assets().obstacle);
 }
 
+// Seen from where a player decides, a block must not pass for a roof: its faces are brickwork down to a
+// footing on the deck, and its top edges are dark lines.
 void AddWallModel(SceneObject& parent, const Stretch& base, float height) {
+    constexpr float kFooting = 0.1f;
+    constexpr float kProud = 0.012f;
+    const Vec3 top = kUp * height;
     MeshBuilder mesh;
-    mesh.BevelledBox(base.Middle() + kUp * (height / 2 - 0.05f), {kLaneWidth, height + 0.1f, base.Length()},
+    mesh.Paint(kWhite.Shaded(0.72f))
+        .BevelledBox(base.Middle() + kUp * (height / 2 - 0.05f), {kLaneWidth, height + 0.1f, base.Length()},
                      0.08f);
+    AddTop(mesh.Paint(kWhite), base.from + top + kUp * kProud + kForward * 0.06f,
+           base.to + top + kUp * kProud - kForward * 0.06f, kSide - kRight * 0.06f);
+    const Vec3 bricksFrom = kUp * kFooting;
+    const Vec3 bricksUp = kUp * (height - kFooting - 0.07f);
+    AddBrickwork(mesh, base.from + kSide + bricksFrom, base.to - base.from, bricksUp, kRight * kProud);
+    AddBrickwork(mesh, base.from - kSide + bricksFrom, kRight * kLaneWidth, bricksUp, -kForward * kProud);
+    AddFooting(mesh, base, kFooting);
     AddModel(parent, "Wall", mesh, Assets().obstacle).Get<MeshRenderer>().castsShadows = true;
 }
 
@@ -112,22 +175,45 @@ void AddRidgeModel(SceneObject& parent, Vec3 base, float height) {
     AddModel(parent, "Ridge", mesh, Assets().obstacle);
 }
 
-// Open towards the camera, which looks in under the roof.
+// Open towards the camera, which looks in under the roof. Seen from where a player decides, it must not pass
+// for a block: dark posts stand on the deck, the road beneath lies in shade, and the roof's lower edge is
+// striped all along the side that the camera sees.
 void AddTunnelModel(SceneObject& parent, const Stretch& floor, float height) {
     constexpr float kRoof = 0.95f;
-    constexpr float kPost = 0.16f;
+    constexpr float kPost = 0.22f;
+    constexpr float kStripes = 0.4f;
+    /// Posts on the far side, between the ends; the near side keeps only its end posts, which hide nothing.
+    constexpr float kFarPostSpacing = 2.5f;
 
     MeshBuilder roof;
     roof.BevelledBox(floor.Middle() + kUp * (height + kRoof / 2), {kLaneWidth, kRoof, floor.Length()}, 0.14f);
     AddModel(parent, "Tunnel roof", roof, Assets().obstacle).Get<MeshRenderer>().castsShadows = true;
 
+    MeshBuilder shade;
+    AddTop(shade.Paint(kWhite.Shaded(0.74f)), floor.from + kUp * 0.012f, floor.to + kUp * 0.012f);
+    AddModel(parent, "Tunnel shade", shade, Assets().road);
+
     MeshBuilder trim;
-    for (const float x : {kPost - kSide.x, kSide.x - kPost}) {
+    const auto addPost = [&](Vec3 foot) {
+        trim.Paint(kCharcoal).Box(foot + kUp * (height / 2 + 0.05f), {kPost, height + 0.1f, kPost});
+    };
+    for (const float x : {kPost / 2 - kSide.x, kSide.x - kPost / 2}) {
         for (const Vec3 foot : {floor.from + kForward * 0.3f, floor.to - kForward * 0.3f}) {
-            trim.Box(foot + Vec3(x, height / 2, 0), {kPost, height, kPost});
+            addPost(foot + kRight * x);
         }
     }
-    AddHazardStripes(trim, floor.from + Vec3(0, height + 0.14f, -0.01f), kUp * 0.4f, kLaneWidth - 0.28f);
+    const int farPosts = static_cast<int>(floor.Length() / kFarPostSpacing);
+    for (int i = 1; i < farPosts; ++i)
+        addPost(floor.At(static_cast<float>(i) / farPosts) - kSide + kRight * (kPost / 2));
+
+    AddHazardStripes(trim, floor.from + Vec3(0, height + 0.14f, -0.01f), kUp * kStripes, kLaneWidth - 0.28f);
+    const Vec3 edge = floor.from + kSide + Vec3(0.01f, height + 0.14f, 0.14f);
+    const int stripes = 2 * std::max(1, static_cast<int>(std::lround((floor.Length() - 0.28f) / 0.8f)));
+    const float stripe = (floor.Length() - 0.28f) / static_cast<float>(stripes);
+    for (int i = 0; i < stripes; ++i) {
+        AddPanel(trim.Paint(i % 2 == 0 ? kGold : kCharcoal),
+                 edge + kForward * (stripe * static_cast<float>(i)), kForward * stripe, kUp * kStripes);
+    }
     AddModel(parent, "Tunnel trim", trim);
 }
 
