@@ -3,24 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
-#include <csignal>
 #include <cstdlib>
-#include <future>
 #include <memory>
-#include <span>
-#include <string_view>
-#include <system_error>
-#include <thread>
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <poll.h>
-#include <pthread.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <curl/curl.h>
 
 #include "engine/core/error.h"
 #include "engine/core/service.h"
@@ -28,309 +14,97 @@
 namespace Https {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// One transfer, with room for the library to say what went wrong in its own words.
+struct Request {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+    std::array<char, CURL_ERROR_SIZE> failure{};
+    /// Whether the last line of the answer so far is the blank one that ends a head. The library takes
+    /// a head that the connection's end cuts short as whole.
+    bool isHeadComplete = false;
+};
 
-/// More than any server sends in the headers of an answer.
-constexpr std::size_t kLongestHeaders = 64 * 1024;
-/// The request's own thread gives up at the deadline. Only a name look-up can outlast it, and this long
-/// after the deadline the caller stops waiting.
-constexpr std::chrono::milliseconds kGrace{100};
+std::size_t OnHeaderLine(char* text, std::size_t size, std::size_t count, void* request) {
+    const std::string_view line(text, size * count);
+    static_cast<Request*>(request)->isHeadComplete = line == "\r\n" || line == "\n";
+    return line.size();
+}
 
 std::string LowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
+template <class Value>
+void Set(Request& request, CURLoption option, Value value) {
+    const CURLcode result = curl_easy_setopt(request.handle.get(), option, value);
+    Require(result == CURLE_OK, "{}", curl_easy_strerror(result));
 }
 
-std::string SystemError(int code) {
-    return std::system_category().message(code);
+/// The run's own certificate alone, or else the system's authorities: its bundle and its folder both, as
+/// the library was built to find them, unless the environment names others.
+void ChooseAuthorities(Request& request, const std::filesystem::path& trustedCertificate) {
+    if (!trustedCertificate.empty()) {
+        Set(request, CURLOPT_CAINFO, trustedCertificate.c_str());
+        Set(request, CURLOPT_CAPATH, nullptr);
+        return;
+    }
+    if (const char* bundle = std::getenv("SSL_CERT_FILE")) Set(request, CURLOPT_CAINFO, bundle);
+    if (const char* folder = std::getenv("SSL_CERT_DIR")) Set(request, CURLOPT_CAPATH, folder);
 }
 
-/// What the TLS library last complained of.
-std::string TlsError() {
-    std::array<char, 256> text{};
-    ERR_error_string_n(ERR_get_error(), text.data(), text.size());
-    return text.data();
+/// The library's words for `result`, and its details if it gave any.
+std::string Explain(const Request& request, CURLcode result) {
+    const std::string details = request.failure.data();
+    if (details.empty()) return curl_easy_strerror(result);
+    return fmt::format("{}: {}", curl_easy_strerror(result), details);
 }
 
-struct Address {
-    std::string host;  ///< Without the brackets of an IPv6 address.
-    std::string port = "443";
-    std::string hostHeader;
-    std::string path = "/";
-};
-
-Address ParseUrl(const std::string& url) {
-    constexpr std::string_view kScheme = "https://";
-    Require(url.starts_with(kScheme), "{}: Unsupported protocol; only https is spoken", url);
-    // Nothing in it can end the request's line early and start a header of its own.
-    const bool isPrintable = std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c != 0x7f; });
-    Require(isPrintable, "an address cannot hold spaces or control characters");
-    std::string_view rest = std::string_view(url).substr(kScheme.size());
-    rest = rest.substr(0, rest.find('#'));
-    const std::size_t pathStart = rest.find_first_of("/?");
-    Address address;
-    if (pathStart != std::string_view::npos) {
-        address.path = rest.substr(pathStart);
-        if (address.path.front() == '?') address.path.insert(0, "/");
-    }
-    const std::string_view authority = rest.substr(0, pathStart);
-    Require(!authority.empty() && authority.find('@') == std::string_view::npos, "{}: no server to ask", url);
-    address.hostHeader = authority;
-
-    std::size_t portColon = authority.rfind(':');
-    if (authority.front() == '[') {
-        const std::size_t close = authority.find(']');
-        Require(close != std::string_view::npos, "{}: the server's address is unfinished", url);
-        address.host = authority.substr(1, close - 1);
-        portColon =
-            close + 1 < authority.size() && authority[close + 1] == ':' ? close + 1 : std::string_view::npos;
-    } else {
-        address.host = authority.substr(0, portColon);
-    }
-    if (portColon != std::string_view::npos) address.port = authority.substr(portColon + 1);
-    Require(!address.host.empty() && !address.port.empty(), "{}: no server to ask", url);
-    return address;
-}
-
-bool IsIpAddress(const std::string& host) {
-    std::array<unsigned char, sizeof(in6_addr)> ignored{};
-    return inet_pton(AF_INET, host.c_str(), ignored.data()) == 1 ||
-           inet_pton(AF_INET6, host.c_str(), ignored.data()) == 1;
-}
-
-class Socket {
-public:
-    explicit Socket(int descriptor) : descriptor(descriptor) {}
-    Socket(Socket&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    Socket& operator=(Socket&&) = delete;
-    ~Socket() {
-        if (descriptor >= 0) close(descriptor);
-    }
-
-    int Descriptor() const { return descriptor; }
-
-private:
-    int descriptor;
-};
-
-/// Waits until the socket is ready for `events`. Throws once the request's time is up.
-void Await(int socket, short events, Clock::time_point deadline) {
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        Require(left > 0, "Timeout: the server did not answer in time");
-        pollfd wanted{.fd = socket, .events = events, .revents = 0};
-        const int ready = poll(&wanted, 1, static_cast<int>(left));
-        if (ready > 0) return;
-        Require(ready == 0 || errno == EINTR, "cannot wait for the server: {}", SystemError(errno));
-    }
-}
-
-Socket Connect(const Address& address, Clock::time_point deadline) {
-    const addrinfo hints{.ai_flags = AI_ADDRCONFIG, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    const int lookup = getaddrinfo(address.host.c_str(), address.port.c_str(), &hints, &found);
-    Require(lookup == 0, "cannot find the server {}: {}", address.host, gai_strerror(lookup));
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
-
-    std::string failure = "it has no address";
-    for (const addrinfo* option = found; option; option = option->ai_next) {
-        Socket socket(::socket(option->ai_family, option->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                               option->ai_protocol));
-        if (socket.Descriptor() < 0) continue;
-        if (connect(socket.Descriptor(), option->ai_addr, option->ai_addrlen) == 0) return socket;
-        if (errno != EINPROGRESS) {
-            failure = SystemError(errno);
-            continue;
-        }
-        Await(socket.Descriptor(), POLLOUT, deadline);
-        int error = 0;
-        socklen_t size = sizeof error;
-        getsockopt(socket.Descriptor(), SOL_SOCKET, SO_ERROR, &error, &size);
-        if (error == 0) return socket;
-        failure = SystemError(error);
-    }
-    Fail("cannot connect to {}: {}", address.host, failure);
-}
-
-template <class Object, void (*Free)(Object*)>
-using Owned = std::unique_ptr<Object, std::integral_constant<decltype(Free), Free>>;
-
-/// A TLS session over a socket that does not block: each step waits for the socket, up to the deadline.
-class Session {
-public:
-    Session(const Address& address, const std::filesystem::path& trustedCertificate,
-            Clock::time_point deadline)
-        : socket(Connect(address, deadline)), deadline(deadline) {
-        Require(context && session, "cannot start a secure session: {}", TlsError());
-        TrustAuthorities(trustedCertificate);
-        SSL_set_verify(session.get(), SSL_VERIFY_PEER, nullptr);
-        SSL_set_fd(session.get(), socket.Descriptor());
-        // The certificate must be made out to the server that was asked for.
-        if (IsIpAddress(address.host)) {
-            X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session.get()), address.host.c_str());
-        } else {
-            SSL_set_tlsext_host_name(session.get(), address.host.c_str());
-            SSL_set1_host(session.get(), address.host.c_str());
-        }
-        if (Drive([&] { return SSL_connect(session.get()); }) == 1) return;
-        const long verdict = SSL_get_verify_result(session.get());
-        Require(verdict == X509_V_OK, "the server's certificate is not trusted: {}",
-                X509_verify_cert_error_string(verdict));
-        Fail("cannot talk securely with {}: {}", address.host, TlsError());
-    }
-
-    void Send(std::string_view text) {
-        const int written =
-            Drive([&] { return SSL_write(session.get(), text.data(), static_cast<int>(text.size())); });
-        Require(written == static_cast<int>(text.size()), "cannot send the request: {}", TlsError());
-    }
-
-    /// Some more of the answer; empty once the server has closed the connection.
-    std::string_view Receive(std::span<char> room) {
-        const int read =
-            Drive([&] { return SSL_read(session.get(), room.data(), static_cast<int>(room.size())); });
-        return {room.data(), static_cast<std::size_t>(std::max(read, 0))};
-    }
-
-private:
-    void TrustAuthorities(const std::filesystem::path& trustedCertificate) {
-        if (!trustedCertificate.empty()) {
-            Require(SSL_CTX_load_verify_file(context.get(), trustedCertificate.c_str()) == 1,
-                    "cannot read the certificate {}", trustedCertificate.string());
-            return;
-        }
-        // From the system's folder only the one authority needed is read; its bundle is parsed whole.
-        const char* folder = std::getenv(X509_get_default_cert_dir_env());
-        if (!folder) folder = X509_get_default_cert_dir();
-        std::error_code ignored;
-        if (std::filesystem::is_directory(folder, ignored) &&
-            SSL_CTX_load_verify_dir(context.get(), folder) == 1) {
-            return;
-        }
-        SSL_CTX_set_default_verify_paths(context.get());
-    }
-
-    /// Repeats `step` for as long as it waits for the socket. What it last returned.
-    template <class Step>
-    int Drive(const Step& step) {
-        for (;;) {
-            const int result = step();
-            if (result > 0) return result;
-            const int error = SSL_get_error(session.get(), result);
-            if (error == SSL_ERROR_WANT_READ) {
-                Await(socket.Descriptor(), POLLIN, deadline);
-            } else if (error == SSL_ERROR_WANT_WRITE) {
-                Await(socket.Descriptor(), POLLOUT, deadline);
-            } else {
-                return result;
-            }
-        }
-    }
-
-    Socket socket;
-    Clock::time_point deadline;
-    Owned<SSL_CTX, SSL_CTX_free> context{SSL_CTX_new(TLS_client_method())};
-    Owned<SSL, SSL_free> session{context ? SSL_new(context.get()) : nullptr};
-};
-
-Response ParseAnswer(std::string_view answer) {
-    answer = answer.substr(0, answer.find("\r\n\r\n"));
-    const std::string_view statusLine = answer.substr(0, answer.find("\r\n"));
-    Response response;
-    const std::size_t space = statusLine.find(' ');
-    const bool isHttp = statusLine.starts_with("HTTP/") && space != std::string_view::npos;
-    const char* statusEnd = statusLine.data() + statusLine.size();
-    Require(isHttp &&
-                std::from_chars(statusLine.data() + space + 1, statusEnd, response.status).ec == std::errc(),
-            "the server's answer is not HTTP");
-
-    for (std::size_t start = statusLine.size() + 2; start < answer.size();) {
-        const std::size_t end = std::min(answer.find("\r\n", start), answer.size());
-        const std::string_view line = answer.substr(start, end - start);
-        start = end + 2;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        response.headers.emplace(LowerCase(std::string(Trimmed(line.substr(0, colon)))),
-                                 Trimmed(line.substr(colon + 1)));
+Response ReadResponse(const Request& request, const std::string& url) {
+    Require(request.isHeadComplete, "{}: the answer was cut off before its head ended", url);
+    long status = 0;
+    curl_easy_getinfo(request.handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    Response response{.status = static_cast<int>(status)};
+    curl_header* header = nullptr;
+    while ((header = curl_easy_nextheader(request.handle.get(), CURLH_HEADER, -1, header))) {
+        response.headers.emplace(LowerCase(header->name), header->value);
     }
     return response;
 }
 
-Response Exchange(const Address& address, const std::filesystem::path& trustedCertificate,
-                  Clock::time_point deadline) {
-    Session session(address, trustedCertificate, deadline);
-    session.Send(
-        fmt::format("HEAD {} HTTP/1.1\r\nHost: {}\r\nUser-Agent: Vortano\r\nConnection: close\r\n\r\n",
-                    address.path, address.hostHeader));
-    std::string answer;
-    std::array<char, 4096> room{};
-    while (answer.find("\r\n\r\n") == std::string::npos) {
-        const std::string_view more = session.Receive(room);
-        Require(!more.empty() || !answer.empty(), "the server closed the connection without an answer");
-        if (more.empty()) break;
-        answer += more;
-        Require(answer.size() <= kLongestHeaders, "the server's answer has too long a head");
-    }
-    return ParseAnswer(answer);
+void StartLibrary() {
+    // Once, before any request: the library's set-up is not safe to race.
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Require(started == CURLE_OK, "cannot start the network library: {}", curl_easy_strerror(started));
 }
 
-/// A request under way on a thread of its own, so that neither a name look-up nor a slow server holds
-/// up the frame.
-struct Pending {
-    std::string url;
-    std::shared_future<Response> answer;
-    Clock::time_point deadline;
-};
-
-Pending Send(const std::string& url) {
-    const NetworkSettings settings = Service<NetworkSettings>();
+std::unique_ptr<Request> PrepareHead(const std::string& url) {
+    const NetworkSettings& settings = Service<NetworkSettings>();
     Require(settings.allowed, "the network is switched off");
-    const Address address = ParseUrl(url);
-    // The library's clean-up at exit would pull its tables from under a request still under way.
-    static const bool started = OPENSSL_init_ssl(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
-    Require(started, "cannot start a secure session: {}", TlsError());
+    // Nothing in it can end the request's line early and start a header of its own.
+    const bool isPrintable = std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c != 0x7f; });
+    Require(isPrintable, "an address cannot hold spaces or control characters");
+    StartLibrary();
 
-    std::promise<Response> promise;
-    Pending pending{
-        .url = url, .answer = promise.get_future().share(), .deadline = Clock::now() + settings.timeout};
-    try {
-        std::thread([promise = std::move(promise), address, settings, pending]() mutable {
-            // A server that hangs up makes a write fail, not the game end.
-            sigset_t brokenPipe;
-            sigemptyset(&brokenPipe);
-            sigaddset(&brokenPipe, SIGPIPE);
-            pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
-            try {
-                promise.set_value(Exchange(address, settings.trustedCertificate, pending.deadline));
-            } catch (const std::exception& failure) {
-                promise.set_exception(
-                    std::make_exception_ptr(Error(fmt::format("{}: {}", pending.url, failure.what()))));
-            }
-        }).detach();
-    } catch (const std::system_error& failure) {
-        Fail("{}: cannot start the request: {}", url, failure.what());
-    }
-    return pending;
-}
-
-bool HasEnded(const Pending& pending) {
-    return pending.answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
-           Clock::now() > pending.deadline + kGrace;
-}
-
-Response AnswerOf(const Pending& pending) {
-    Require(pending.answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready,
-            "{}: Timeout: the server's name was not found in time", pending.url);
-    return pending.answer.get();
+    auto request = std::make_unique<Request>();
+    Require(request->handle != nullptr, "cannot start a request");
+    Set(*request, CURLOPT_ERRORBUFFER, request->failure.data());
+    Set(*request, CURLOPT_URL, url.c_str());
+    Set(*request, CURLOPT_PROTOCOLS_STR, "https");
+    Set(*request, CURLOPT_NOBODY, 1L);
+    // Stated here rather than left to the library's defaults: the peer and its name are checked, and a
+    // redirect is itself the answer.
+    Set(*request, CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(*request, CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(*request, CURLOPT_FOLLOWLOCATION, 0L);
+    // For the whole exchange: look-up, connection, handshake and answer, however the server sends.
+    Set(*request, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeout.count()));
+    // Without this a request that has timed out still waits for its name look-up to end.
+    Set(*request, CURLOPT_QUICK_EXIT, 1L);
+    Set(*request, CURLOPT_USERAGENT, "Vortano");
+    Set(*request, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+    Set(*request, CURLOPT_HEADERDATA, request.get());
+    ChooseAuthorities(*request, settings.trustedCertificate);
+    return request;
 }
 
 }  // namespace
@@ -342,30 +116,48 @@ std::optional<std::string> Response::Header(const std::string& name) const {
 }
 
 Response Head(const std::string& url) {
-    const Pending pending = Send(url);
-    pending.answer.wait_until(pending.deadline + kGrace);
-    return AnswerOf(pending);
+    const std::unique_ptr<Request> request = PrepareHead(url);
+    const CURLcode result = curl_easy_perform(request->handle.get());
+    Require(result == CURLE_OK, "{}: {}", url, Explain(*request, result));
+    return ReadResponse(*request, url);
 }
 
 struct HeadRequest::Transfer {
-    Pending pending;
-    bool ended = false;
+    explicit Transfer(const std::string& url) : url(url), request(PrepareHead(url)) {}
+
+    std::string url;
+    std::unique_ptr<Request> request;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> driver{curl_multi_init(), curl_multi_cleanup};
+    std::optional<CURLcode> result;  ///< Once it has ended.
 };
 
-HeadRequest::HeadRequest(const std::string& url)
-    : transfer(std::make_unique<Transfer>(Transfer{Send(url)})) {}
+HeadRequest::HeadRequest(const std::string& url) : transfer(std::make_unique<Transfer>(url)) {
+    Require(transfer->driver != nullptr, "cannot start a request");
+    const CURLMcode added = curl_multi_add_handle(transfer->driver.get(), transfer->request->handle.get());
+    Require(added == CURLM_OK, "{}", curl_multi_strerror(added));
+}
 
-// A request that is still under way ends on its own thread, by its deadline.
-HeadRequest::~HeadRequest() = default;
+HeadRequest::~HeadRequest() {
+    curl_multi_remove_handle(transfer->driver.get(), transfer->request->handle.get());
+}
 
 bool HeadRequest::IsDone() {
-    if (!transfer->ended) transfer->ended = HasEnded(transfer->pending);
-    return transfer->ended;
+    if (transfer->result) return true;
+    int running = 0;
+    const CURLMcode step = curl_multi_perform(transfer->driver.get(), &running);
+    if (step != CURLM_OK) transfer->result = CURLE_FAILED_INIT;
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(transfer->driver.get(), &left)) {
+        if (message->msg == CURLMSG_DONE) transfer->result = message->data.result;
+    }
+    return transfer->result.has_value();
 }
 
 Response HeadRequest::Answer() const {
-    Require(transfer->ended, "{}: the request has not ended", transfer->pending.url);
-    return AnswerOf(transfer->pending);
+    Require(transfer->result.has_value(), "{}: the request has not ended", transfer->url);
+    Require(*transfer->result == CURLE_OK, "{}: {}", transfer->url,
+            Explain(*transfer->request, *transfer->result));
+    return ReadResponse(*transfer->request, transfer->url);
 }
 
 void Configure(const NetworkSettings& settings) {

@@ -1,5 +1,10 @@
+#include <cstdlib>
+
+#include "engine/core/stopwatch.h"
 #include "engine/system/https.h"
 #include "support/engine_test.h"
+#include "support/tls/black_hole.h"
+#include "support/tls/connect_proxy.h"
 #include "support/tls/tls_server.h"
 
 namespace {
@@ -47,9 +52,36 @@ TEST_F(HttpsTest, GivesUpOnASilentServer) {
     EXPECT_THAT(FailureOf(server.Url()), HasSubstr("Timeout"));
 }
 
+TEST_F(HttpsTest, ADeadFirstAddressLeavesTimeForALiveSecondOne) {
+    // The name stands for 127.0.0.1 first, then for ::1.
+    TlsServer live(TempFolder(), "localhost", "::1");
+    const BlackHole dead("127.0.0.1", live.Port());
+    live.Answer("200 OK");
+    Trust(live.Certificate(), 3s);
+    EXPECT_EQ(FailureOf(fmt::format("https://localhost:{}/", live.Port())), "answered 200");
+}
+
+TEST_F(HttpsTest, TheTimeOutHoldsWhileTheServerKeepsSending) {
+    server.Trickle();
+    Trust(server.Certificate(), NetworkSettings().timeout);
+    const Stopwatch watch;
+    EXPECT_THAT(FailureOf(server.Url()), HasSubstr("Timeout"));
+    EXPECT_LT(watch.Milliseconds(), 5 * NetworkSettings().timeout.count()) << "five times the time allowed";
+}
+
+TEST_F(HttpsTest, RefusesAnAnswerCutOffWithOrWithoutTheSessionsClose) {
+    Trust(server.Certificate());
+    for (const bool closingTheSession : {true, false}) {
+        server.CutOff(closingTheSession);
+        EXPECT_THAT(FailureOf(server.Url()), HasSubstr("cut off")) << closingTheSession;
+    }
+}
+
 TEST_F(HttpsTest, RefusesAnUnknownCertificateAWrongNamePlainHttpAndAForgedLine) {
     TlsServer impostor(TempFolder(), "127.0.0.2");
+    TlsServer misnamed(TempFolder(), "elsewhere.invalid");
     impostor.Answer("200 OK");
+    misnamed.Answer("200 OK");
     server.Answer("200 OK");
 
     Trust("");
@@ -57,10 +89,39 @@ TEST_F(HttpsTest, RefusesAnUnknownCertificateAWrongNamePlainHttpAndAForgedLine) 
     Trust(impostor.Certificate());
     EXPECT_THAT(FailureOf(server.Url()), HasSubstr("certificate"));
     EXPECT_THAT(FailureOf(impostor.Url()), HasSubstr("certificate"));
+    Trust(misnamed.Certificate());
+    EXPECT_THAT(FailureOf(fmt::format("https://localhost:{}/", misnamed.Port())), HasSubstr("certificate"));
     EXPECT_THAT(FailureOf("http://" + server.Host()), HasSubstr("Unsupported protocol"));
     EXPECT_THAT(FailureOf(server.Url() + " HTTP/1.1\r\nHost: elsewhere"), HasSubstr("control characters"));
     EXPECT_THAT(server.Requests(), IsEmpty());
     EXPECT_THAT(impostor.Requests(), IsEmpty());
+    EXPECT_THAT(misnamed.Requests(), IsEmpty());
+}
+
+TEST_F(HttpsTest, TrustsTheSystemsBundleWhenItsFolderKnowsNoAuthority) {
+    const std::filesystem::path emptyFolder = TempFolder() / "authorities";
+    std::filesystem::create_directory(emptyFolder);
+    TlsServer other(TempFolder());
+    server.Answer("200 OK");
+    setenv("SSL_CERT_DIR", emptyFolder.c_str(), 1);
+    Trust("");
+
+    setenv("SSL_CERT_FILE", server.Certificate().c_str(), 1);
+    EXPECT_EQ(FailureOf(server.Url()), "answered 200");
+    setenv("SSL_CERT_FILE", other.Certificate().c_str(), 1);
+    EXPECT_THAT(FailureOf(server.Url()), HasSubstr("certificate"));
+}
+
+TEST_F(HttpsTest, GoesThroughTheProxyThatTheEnvironmentNames) {
+    const ConnectProxy proxy;
+    server.Answer("200 OK", {"Date: Sat, 09 Mar 2024 12:00:00 GMT"});
+    for (const char* exempt : {"no_proxy", "NO_PROXY"}) unsetenv(exempt);
+    setenv("https_proxy", proxy.Url().c_str(), 1);
+    Trust(server.Certificate());
+
+    EXPECT_EQ(Https::Head(server.Url()).Header("date"), "Sat, 09 Mar 2024 12:00:00 GMT");
+    EXPECT_THAT(proxy.Requests(), ElementsAre(fmt::format("CONNECT {} HTTP/1.1", server.Host())));
+    EXPECT_THAT(server.Requests(), ElementsAre("HEAD / HTTP/1.1"));
 }
 
 TEST_F(HttpsTest, SendsNothingUnlessTheRunAllowsIt) {

@@ -1,5 +1,7 @@
 #include "tls_server.h"
 
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
@@ -11,8 +13,14 @@
 #include <unistd.h>
 
 #include "engine/core/error.h"
+#include "loopback.h"
 
 namespace {
+
+/// How long a trickle goes on at most, if the client does not leave first.
+constexpr std::chrono::seconds kLongestTrickle{20};
+/// More one-byte pieces of a head than a client should take.
+constexpr int kPiecesInABurst = 100'000;
 
 template <class T, class Free>
 std::shared_ptr<T> Own(T* made, Free free) {
@@ -20,7 +28,13 @@ std::shared_ptr<T> Own(T* made, Free free) {
     return {made, free};
 }
 
-std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key, const std::string& address) {
+bool IsAddress(const std::string& name) {
+    std::array<unsigned char, sizeof(in6_addr)> ignored{};
+    return inet_pton(AF_INET, name.c_str(), ignored.data()) == 1 ||
+           inet_pton(AF_INET6, name.c_str(), ignored.data()) == 1;
+}
+
+std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key, const std::string& certifiedName) {
     constexpr long kDay = 24L * 60 * 60;
     auto certificate = Own(X509_new(), X509_free);
     X509* fields = certificate.get();
@@ -33,7 +47,7 @@ std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key, const std::string& ad
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tests"), -1,
                                -1, 0);
     X509_set_issuer_name(fields, name);
-    const std::string alias = "IP:" + address;
+    const std::string alias = (IsAddress(certifiedName) ? "IP:" : "DNS:") + certifiedName;
     const auto extension =
         Own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, alias.c_str()), X509_EXTENSION_free);
     X509_add_ext(fields, extension.get(), -1);
@@ -51,24 +65,22 @@ std::string ReadRequest(SSL* session) {
     return request;
 }
 
+bool Send(SSL* session, std::string_view text) {
+    return SSL_write(session, text.data(), static_cast<int>(text.size())) == static_cast<int>(text.size());
+}
+
 }  // namespace
 
-TlsServer::TlsServer(const std::filesystem::path& folder, const std::string& certifiedAddress)
-    : context(Own(SSL_CTX_new(TLS_server_method()), SSL_CTX_free)) {
+TlsServer::TlsServer(const std::filesystem::path& folder, const std::string& certifiedName,
+                     const std::string& address)
+    : context(Own(SSL_CTX_new(TLS_server_method()), SSL_CTX_free)), address(address) {
     // A client that hangs up must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
-
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* anyAddress = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    Require(bind(listener, anyAddress, size) == 0 && listen(listener, SOMAXCONN) == 0,
-            "cannot listen on loopback");
-    getsockname(listener, anyAddress, &size);
-    port = ntohs(address.sin_port);
+    listener = Loopback::Listen(address, 0, SOMAXCONN);
+    port = Loopback::PortOf(listener);
 
     const auto key = Own(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const auto own = SelfSignedCertificate(key.get(), certifiedAddress);
+    const auto own = SelfSignedCertificate(key.get(), certifiedName);
     SSL_CTX_use_certificate(context.get(), own.get());
     SSL_CTX_use_PrivateKey(context.get(), key.get());
     certificate = folder / fmt::format("server-{}.pem", port);
@@ -84,11 +96,12 @@ TlsServer::~TlsServer() {
 }
 
 std::string TlsServer::Host() const {
-    return fmt::format("127.0.0.1:{}", port);
+    return Loopback::Host(address, port);
 }
 
 void TlsServer::Answer(const std::string& status, const std::vector<std::string>& headers) {
     const std::lock_guard lock(mutex);
+    manner = Manner::Whole;
     response = "HTTP/1.1 " + status + "\r\n";
     for (const std::string& header : headers) response += header + "\r\n";
     response += "\r\n";
@@ -96,7 +109,18 @@ void TlsServer::Answer(const std::string& status, const std::vector<std::string>
 
 void TlsServer::FallSilent() {
     const std::lock_guard lock(mutex);
+    manner = Manner::Whole;
     response.clear();
+}
+
+void TlsServer::Trickle() {
+    const std::lock_guard lock(mutex);
+    manner = Manner::Trickled;
+}
+
+void TlsServer::CutOff(bool closingTheSession) {
+    const std::lock_guard lock(mutex);
+    manner = closingTheSession ? Manner::CutWithClose : Manner::CutWithoutClose;
 }
 
 std::vector<std::string> TlsServer::Requests() const {
@@ -115,8 +139,41 @@ void TlsServer::Converse(int connection) {
     SSL_set_fd(session.get(), connection);
     if (SSL_accept(session.get()) != 1) return;
     for (std::string request; !(request = ReadRequest(session.get())).empty();) {
-        const std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         requests.push_back(request.substr(0, request.find('\r')));
-        if (!response.empty()) SSL_write(session.get(), response.data(), static_cast<int>(response.size()));
+        switch (manner) {
+            case Manner::Whole:
+                if (!response.empty()) Send(session.get(), response);
+                break;
+            case Manner::Trickled: lock.unlock(); return TrickleTo(session.get());
+            case Manner::CutWithClose:
+            case Manner::CutWithoutClose:
+                Send(session.get(), "HTTP/1.1 200 OK\r\nDate: Sat, 09 Mar 2024 12:00:00 GMT\r\n");
+                if (manner == Manner::CutWithClose) SSL_shutdown(session.get());
+                return;
+        }
+    }
+}
+
+void TlsServer::TrickleTo(ssl_st* session) const {
+    // The pieces are made ahead and sent in bursts, so that more of them are always there to be read.
+    const int connection = SSL_get_fd(session);
+    BIO* burst = BIO_new(BIO_s_mem());
+    SSL_set0_wbio(session, burst);
+    const auto end = std::chrono::steady_clock::now() + kLongestTrickle;
+    std::string_view head = "HTTP/1.1 200 OK\r\n";
+    std::size_t at = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        for (int piece = 0; piece < kPiecesInABurst; ++piece, ++at) {
+            if (at == head.size()) {
+                head = "Date: Sat, 09 Mar 2024 12:00:00 GMT\r\n";
+                at = 0;
+            }
+            Send(session, head.substr(at, 1));
+        }
+        char* bytes = nullptr;
+        const long size = BIO_get_mem_data(burst, &bytes);
+        if (send(connection, bytes, size, MSG_NOSIGNAL) != size) return;
+        BIO_reset(burst);
     }
 }

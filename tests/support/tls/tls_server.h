@@ -8,16 +8,19 @@
 #include <vector>
 
 struct ssl_ctx_st;
+struct ssl_st;
 
 /// An HTTPS server on loopback, with a certificate of its own that nobody trusts unless told to.
 class TlsServer {
 public:
-    /// Writes the certificate, which is made out to `certifiedAddress`, into `folder`.
-    explicit TlsServer(const std::filesystem::path& folder,
-                       const std::string& certifiedAddress = "127.0.0.1");
+    /// Writes the certificate, which is made out to `certifiedName` (an address or a host name), into
+    /// `folder`. Listens on `address`, "127.0.0.1" or "::1".
+    explicit TlsServer(const std::filesystem::path& folder, const std::string& certifiedName = "127.0.0.1",
+                       const std::string& address = "127.0.0.1");
     ~TlsServer();
 
-    /// "127.0.0.1:port"
+    int Port() const { return port; }
+    /// "127.0.0.1:port", or "[::1]:port"
     std::string Host() const;
     std::string Url() const { return "https://" + Host() + "/"; }
     const std::filesystem::path& Certificate() const { return certificate; }
@@ -26,20 +29,30 @@ public:
     void Answer(const std::string& status, const std::vector<std::string>& headers = {});
     /// From now on requests are read and left waiting. This is how the server starts.
     void FallSilent();
+    /// From now on an answer's head never ends: header after header, one byte at a time, without a pause.
+    void Trickle();
+    /// From now on the connection ends in the middle of the answer's head, with the close that the secure
+    /// session has for it or without.
+    void CutOff(bool closingTheSession);
 
     /// The first line of each request so far.
     std::vector<std::string> Requests() const;
 
 private:
+    enum class Manner { Whole, Trickled, CutWithClose, CutWithoutClose };
+
     void Serve();
     void Converse(int connection);
+    void TrickleTo(ssl_st* session) const;
 
     std::shared_ptr<ssl_ctx_st> context;
     std::filesystem::path certificate;
+    std::string address;
     int listener = -1;
     int port = 0;
 
     mutable std::mutex mutex;
+    Manner manner = Manner::Whole;
     std::string response;
     std::vector<std::string> requests;
     std::thread thread;

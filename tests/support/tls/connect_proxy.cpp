@@ -1,0 +1,105 @@
+#include "connect_proxy.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/error.h"
+#include "loopback.h"
+
+namespace {
+
+/// How long a tunnel stays open at most, if neither end closes it first.
+constexpr std::chrono::seconds kLongestTunnel{20};
+
+/// Up to the blank line that ends the request's head; empty if the client leaves before it.
+std::string ReadHead(int client) {
+    std::string head;
+    for (char next = 0; !head.ends_with("\r\n\r\n"); head += next) {
+        if (recv(client, &next, 1, 0) != 1) return "";
+    }
+    return head;
+}
+
+void Send(int connection, std::string_view text) {
+    send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+/// The loopback address and port of "CONNECT host:port HTTP/1.1", or a port of 0.
+std::pair<std::string, int> TargetOf(std::string_view line) {
+    constexpr std::string_view kVerb = "CONNECT ";
+    if (!line.starts_with(kVerb)) return {};
+    line.remove_prefix(kVerb.size());
+    line = line.substr(0, line.find(' '));
+    const std::size_t colon = line.rfind(':');
+    if (colon == std::string_view::npos) return {};
+    std::string host(line.substr(0, colon));
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    int port = 0;
+    std::from_chars(line.data() + colon + 1, line.data() + line.size(), port);
+    return {host, port};
+}
+
+/// Passes bytes both ways until one end closes, or the tunnel's time is up.
+void Relay(int one, int other) {
+    const auto end = std::chrono::steady_clock::now() + kLongestTunnel;
+    std::array<pollfd, 2> ends{pollfd{.fd = one, .events = POLLIN, .revents = 0},
+                               pollfd{.fd = other, .events = POLLIN, .revents = 0}};
+    std::array<char, 16 * 1024> room{};
+    while (std::chrono::steady_clock::now() < end) {
+        if (poll(ends.data(), ends.size(), 100) < 0) return;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (!ends[i].revents) continue;
+            const ssize_t read = recv(ends[i].fd, room.data(), room.size(), 0);
+            if (read <= 0) return;
+            send(ends[1 - i].fd, room.data(), read, MSG_NOSIGNAL);
+        }
+    }
+}
+
+}  // namespace
+
+ConnectProxy::ConnectProxy() : listener(Loopback::Listen("127.0.0.1", 0, SOMAXCONN)) {
+    port = Loopback::PortOf(listener);
+    thread = std::thread(&ConnectProxy::Serve, this);
+}
+
+ConnectProxy::~ConnectProxy() {
+    shutdown(listener, SHUT_RDWR);
+    thread.join();
+    close(listener);
+}
+
+std::string ConnectProxy::Url() const {
+    return "http://" + Loopback::Host("127.0.0.1", port);
+}
+
+std::vector<std::string> ConnectProxy::Requests() const {
+    const std::lock_guard lock(mutex);
+    return requests;
+}
+
+void ConnectProxy::Serve() {
+    for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0; close(client)) Tunnel(client);
+}
+
+void ConnectProxy::Tunnel(int client) {
+    const std::string head = ReadHead(client);
+    if (head.empty()) return;
+    const std::string line = head.substr(0, head.find('\r'));
+    {
+        const std::lock_guard lock(mutex);
+        requests.push_back(line);
+    }
+    const auto [host, targetPort] = TargetOf(line);
+    const int target = targetPort ? Loopback::Connect(host, targetPort) : -1;
+    if (target < 0) return Send(client, "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
+    Send(client, "HTTP/1.1 200 Connection established\r\n\r\n");
+    Relay(client, target);
+    close(target);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// Sockets on this machine's own addresses, and nowhere else.
+namespace Loopback {
+
+/// A listening socket on `address` ("127.0.0.1", "::1", ...) and `port` (0 for any free one). Throws if
+/// the address is not one of the machine's own, or if it is taken.
+int Listen(const std::string& address, int port, int backlog);
+int PortOf(int socket);
+/// "127.0.0.1:port", or "[::1]:port"
+std::string Host(const std::string& address, int port);
+/// Whether `address` is a loopback address.
+bool IsLoopback(const std::string& address);
+/// A connection to a loopback address, or -1.
+int Connect(const std::string& address, int port);
+
+}  // namespace Loopback
