@@ -67,7 +67,7 @@ void AddBrickwork(MeshBuilder& mesh, Vec3 lowerLeft, Vec3 right, Vec3 up, Vec3 o
     const float height = Length(up);
     const Vec3 along = right / width;
     const Vec3 rise = up / height;
-    const int courses = std::max(1, static_cast<int>(std::lround(height / kCourse)));
+    const int courses = std::max(2, static_cast<int>(std::lround(height / kCourse)));
     const int bricks = std::max(1, static_cast<int>(std::lround(width / kBrick)));
     const float course = height / static_cast<float>(courses);
     const float brick = width / static_cast<float>(bricks);
