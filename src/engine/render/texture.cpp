@@ -23,7 +23,7 @@ Texture::Texture(IVec2 size, Color fill, Format format) : size(size), format(for
 std::shared_ptr<Texture> Texture::HeldByDriver(IVec2 size) {
     auto picture = std::make_shared<Texture>(IVec2(1));
     picture->size = size;
-    picture->bytes = {};
+    picture->bytes = std::vector<std::uint8_t>();
     picture->heldByDriver = true;
     return picture;
 }
@@ -44,6 +44,11 @@ void Texture::SetPixel(int x, int y, Color color) {
     pixel[0] = ToByte(color.r);
     pixel[1] = ToByte(color.g);
     pixel[2] = ToByte(color.b);
+}
+
+std::span<const std::uint8_t> Texture::Bytes() const {
+    RequireBytes();
+    return bytes;
 }
 
 std::span<std::uint8_t> Texture::EditBytes() {

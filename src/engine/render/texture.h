@@ -35,8 +35,8 @@ public:
     /// Throws for a point outside the picture.
     void SetPixel(int x, int y, Color color);
 
-    /// The rows from the bottom up, without padding; none if the driver holds them.
-    std::span<const std::uint8_t> Bytes() const { return bytes; }
+    /// The rows from the bottom up, without padding. Throws if only the driver holds them.
+    std::span<const std::uint8_t> Bytes() const;
     /// Counts as one edit, so ask again for the next.
     std::span<std::uint8_t> EditBytes();
     /// Changes with every edit.

@@ -231,9 +231,11 @@ TEST_F(DrawingTest, ACopyOfTheScreenDrawsAsTheScreenWasAndCannotBeRead) {
     SceneObject& right = Card({2.5f, 0, 0}, Material::Unlit(kGreen.WithAlpha(0.5f)), 5).Object();
     const TexturePtr copy = Graphics::CopyScreen();
     EXPECT_EQ(copy->Size(), IVec2(100, 100));
-    EXPECT_TRUE(copy->Bytes().empty());
+    EXPECT_THAT([&] { copy->Bytes(); }, ThrowsMessage<Error>(HasSubstr("graphics driver")));
     EXPECT_THAT([&] { copy->Pixel(0, 0); }, ThrowsMessage<Error>(HasSubstr("graphics driver")));
     EXPECT_THAT([&] { copy->SetPixel(0, 0, kRed); }, ThrowsMessage<Error>(HasSubstr("graphics driver")));
+    EXPECT_THAT([&] { copy->SavePng(TempFolder() / "copy.png"); },
+                ThrowsMessage<Error>(HasSubstr("graphics driver")));
 
     left.DestroyImmediately();
     right.DestroyImmediately();
@@ -241,6 +243,11 @@ TEST_F(DrawingTest, ACopyOfTheScreenDrawsAsTheScreenWasAndCannotBeRead) {
     EXPECT_THAT(ColorAt({-2.5f, 4, 0}), LooksLike(kRed));
     EXPECT_THAT(ColorAt({-2.5f, -4, 0}), LooksLike(kBlack)) << "upright";
     EXPECT_THAT(ColorAt({2.5f, 0, 0}), LooksLike({0, 0.5f, 0}));
+}
+
+TEST_F(DrawingTest, ACopyOfTheScreenThatThisDeviceDidNotMakeCannotBeDrawn) {
+    Card({}, Material::Unlit(kWhite, Texture::HeldByDriver({100, 100})), 10);
+    EXPECT_THAT(Graphics::CaptureScreen, ThrowsMessage<Error>(HasSubstr("only by the device that made it")));
 }
 
 TEST_F(DrawingTest, AMissingOrBrokenShaderIsNamedInOneLine) {

@@ -1,6 +1,10 @@
 #include "engine/render/gl/gpu_texture.h"
 
+#include "engine/core/error.h"
+
 void GpuTexture::Upload(const Texture& texture) {
+    // A device that did not make the driver's copy has nothing to draw it from.
+    Require(!texture.IsHeldByDriver(), "a copy of the screen can be drawn only by the device that made it");
     const bool isAlpha = texture.PixelFormat() == Texture::Format::Alpha;
     glBindTexture(GL_TEXTURE_2D, object);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
