@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,10 @@
 #include <thread>
 #include <tuple>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "autoplay/finger.h"
@@ -211,15 +215,21 @@ struct Outcome {
     int errors = 0;
 };
 
+using Arguments = std::vector<std::string>;
+
 struct Job {
-    std::string arguments;
+    Arguments arguments;
     std::string label;  ///< Tells the results of one stroke or player from another.
 };
 
 /// Runs every job through race-sim, a few at a time, and collects each level's line by label.
 class RaceRunnerPool {
 public:
-    RaceRunnerPool(fs::path raceSim, fs::path log) : raceSim(std::move(raceSim)), log(std::move(log)) {}
+    /// Each race writes into a file of its own in `folder`.
+    RaceRunnerPool(fs::path raceSim, fs::path folder)
+        : raceSim(std::move(raceSim)), folder(std::move(folder)), log(this->folder / "races.jsonl") {}
+
+    const fs::path& Log() const { return log; }
 
     std::map<std::string, std::vector<Outcome>> Run(const std::vector<Job>& jobs) {
         std::map<std::string, std::vector<Outcome>> outcomes;
@@ -229,9 +239,8 @@ public:
 
         const auto work = [&] {
             for (std::size_t i = next++; i < jobs.size(); i = next++) {
-                const std::string command =
-                    fmt::format("'{}' {} 2>/dev/null", raceSim.string(), jobs[i].arguments);
-                const std::vector<std::string> lines = Lines(command);
+                const std::vector<std::string> lines =
+                    Lines(jobs[i].arguments, folder / fmt::format("race-{}", i));
                 const std::scoped_lock lock(mutex);
                 if (lines.empty()) ++failures;
                 for (const std::string& line : lines) {
@@ -251,19 +260,35 @@ public:
     int Failures() const { return failures; }
 
 private:
-    static std::vector<std::string> Lines(const std::string& command) {
+    /// What race-sim printed, started without a shell so that no path needs quoting.
+    std::vector<std::string> Lines(const Arguments& arguments, const fs::path& output) const {
+        std::vector<std::string> words{raceSim.string()};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t files{};
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int failure = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
         std::vector<std::string> lines;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return lines;
-        std::string line;
-        for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-            if (c != '\n') {
-                line.push_back(static_cast<char>(c));
-            } else if (!line.empty()) {
-                lines.push_back(std::exchange(line, {}));
-            }
+        if (failure != 0) return lines;
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-        pclose(pipe);
+
+        std::ifstream printed(output);
+        for (std::string line; std::getline(printed, line);) {
+            if (!line.empty()) lines.push_back(line);
+        }
+        std::error_code ignored;
+        fs::remove(output, ignored);
         return lines;
     }
 
@@ -279,6 +304,7 @@ private:
     }
 
     fs::path raceSim;
+    fs::path folder;
     fs::path log;
     int failures = 0;
 };
@@ -318,16 +344,20 @@ double Share(const std::vector<Outcome>& outcomes) {
     return outcomes.empty() ? 0 : static_cast<double>(Wins(outcomes)) / outcomes.size();
 }
 
-std::string LevelsArgument(int first, int last) {
-    return fmt::format("--levels {}-{}", first, last);
+Arguments LevelsArguments(int first, int last) {
+    return {"--levels", fmt::format("{}-{}", first, last)};
+}
+
+Arguments Joined(Arguments first, const Arguments& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
 }
 
 /// Levels in runs of ten, so that the runs share out among the processes.
-std::vector<Job> LevelRuns(int first, int last, const std::string& options, const std::string& label) {
+std::vector<Job> LevelRuns(int first, int last, const Arguments& options, const std::string& label) {
     std::vector<Job> jobs;
     for (int from = first; from <= last; from += 10) {
-        jobs.push_back(
-            {fmt::format("{} {}", LevelsArgument(from, std::min(from + 9, last)), options), label});
+        jobs.push_back({Joined(LevelsArguments(from, std::min(from + 9, last)), options), label});
     }
     return jobs;
 }
@@ -356,10 +386,6 @@ std::vector<TableStroke> TableStrokes(const fs::path& folder, float largestSizeS
         }
     }
     return strokes;
-}
-
-std::string Quoted(const fs::path& path) {
-    return fmt::format("'{}'", path.string());
 }
 
 void PrintTable(const std::vector<TableStroke>& strokes,
@@ -418,6 +444,14 @@ double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// A folder of the temporary ones that only this user can enter, and whose name nobody can guess.
+fs::path PrivateFolder() {
+    std::string pattern = (fs::temp_directory_path() / "vortano-balance-XXXXXX").string();
+    Require(mkdtemp(pattern.data()) != nullptr, "cannot make a folder in {}",
+            fs::temp_directory_path().string());
+    return pattern;
+}
+
 fs::path RaceSimPath() {
     return fs::read_symlink("/proc/self/exe").parent_path() / "race-sim";
 }
@@ -426,42 +460,41 @@ fs::path RaceSimPath() {
 
 void BenchBalance(bool quick) {
     const Settings settings = SettingsFor(quick);
-    const fs::path folder = fs::temp_directory_path() / fmt::format("vortano-balance-{}", getpid());
-    fs::create_directories(folder);
+    const fs::path folder = PrivateFolder();
     Require(fs::exists(RaceSimPath()), "race-sim is not built beside bench");
-    RaceRunnerPool pool(RaceSimPath(), folder / "races.jsonl");
+    RaceRunnerPool pool(RaceSimPath(), folder);
     fmt::print("Races are played by {} with at most {} at once; every line is kept in {}\n",
-               RaceSimPath().string(), kMostProcesses, (folder / "races.jsonl").string());
+               RaceSimPath().string(), kMostProcesses, pool.Log().string());
 
     const std::vector<TableStroke> strokes = TableStrokes(folder, settings.largestSizeStep);
     std::vector<Job> jobs;
     for (const TableStroke& stroke : strokes) {
         for (const int level : settings.levels) {
-            jobs.push_back({fmt::format("{} --strokes {}", LevelsArgument(level, level), Quoted(stroke.file)),
-                            stroke.file.string()});
+            jobs.push_back(
+                {Joined(LevelsArguments(level, level), {"--strokes", stroke.file}), stroke.file.string()});
         }
     }
     for (const TableStroke& stroke : strokes) {
-        jobs.push_back({fmt::format("{} --strokes {}", LevelsArgument(1, 3), Quoted(stroke.file)),
-                        "opening " + stroke.file.string()});
+        jobs.push_back(
+            {Joined(LevelsArguments(1, 3), {"--strokes", stroke.file}), "opening " + stroke.file.string()});
     }
     for (const auto& [name, file, shape] : kNewcomerStrokes) {
         const fs::path path =
             WriteStroke(folder, file, Sized(shape(), std::max(kNewcomerSize, SmallestSize(shape()))));
-        jobs.push_back({fmt::format("{} --strokes {}", LevelsArgument(1, 10), Quoted(path)),
-                        fmt::format("newcomer {}", name)});
+        jobs.push_back(
+            {Joined(LevelsArguments(1, 10), {"--strokes", path}), fmt::format("newcomer {}", name)});
     }
     for (const float fps : settings.framesPerSecond) {
-        for (Job& job : LevelRuns(1, settings.scriptedLastLevel, fmt::format("--fps {}", fps),
+        for (Job& job : LevelRuns(1, settings.scriptedLastLevel, {"--fps", fmt::format("{}", fps)},
                                   fmt::format("scripted at {} fps", fps))) {
             jobs.push_back(std::move(job));
         }
     }
     if (quick) {
         for (const int level : settings.levels)
-            jobs.push_back({LevelsArgument(level, level) + " --reactive", "reactive"});
+            jobs.push_back({Joined(LevelsArguments(level, level), {"--reactive"}), "reactive"});
     } else {
-        for (Job& job : LevelRuns(21, 200, "--reactive", "reactive")) jobs.push_back(std::move(job));
+        for (Job& job : LevelRuns(21, 200, {"--reactive"}, "reactive")) jobs.push_back(std::move(job));
     }
 
     const double start = Now();
