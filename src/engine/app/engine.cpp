@@ -59,7 +59,8 @@ Engine::Engine(const EngineSettings& settings) {
         Graphics::Start(windowed ? Graphics::Output::Window : Graphics::Output::Offscreen);
     }
 
-    Screen::Resize(settings.screenSize);
+    // A window may have opened smaller than was asked, to fit the screen.
+    Screen::Resize(windowed ? window->DrawableSize() : settings.screenSize);
     Ui::Start();
     Application::SetDevelopment(settings.development);
     Https::Configure(settings.network);

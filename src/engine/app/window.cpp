@@ -1,5 +1,7 @@
 #include "engine/app/window.h"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "engine/core/error.h"
@@ -20,6 +22,38 @@ void ChooseVideoDriver(DisplayMode display) {
     }
 }
 
+/// The part of the first display that windows may take, without the system's bars, in points from the top
+/// left; none if the driver does not tell.
+std::optional<SDL_Rect> UsableBounds() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
+    return bounds;
+}
+
+IVec2 SizeOf(const SDL_Rect& room) {
+    return {room.w, room.h};
+}
+
+/// The top left corner of something of `size` in the middle of `room`.
+IVec2 Centered(IVec2 size, const SDL_Rect& room) {
+    return IVec2(room.x, room.y) + (SizeOf(room) - size) / 2;
+}
+
+/// Where the window manager frames the window, the frame too has to fit: the window shrinks again, keeping
+/// its shape, and moves to the middle.
+void FitFrame(SDL_Window* window, IVec2 wanted, const SDL_Rect& room) {
+    IVec2 border{};
+    IVec2 borderEnd{};
+    if (SDL_GetWindowBordersSize(window, &border.y, &border.x, &borderEnd.y, &borderEnd.x) != 0) return;
+    const IVec2 frame = border + borderEnd;
+    if (frame == IVec2(0)) return;
+
+    const IVec2 size = FitOnScreen(wanted, SizeOf(room) - frame);
+    SDL_SetWindowSize(window, size.x, size.y);
+    const IVec2 corner = Centered(size + frame, room) + border;
+    SDL_SetWindowPosition(window, corner.x, corner.y);
+}
+
 SDL_Window* OpenWindow(const EngineSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -32,11 +66,16 @@ SDL_Window* OpenWindow(const EngineSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     const bool shown = settings.display == DisplayMode::Window;
-    const IVec2 size = shown ? settings.screenSize : IVec2(1);
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
+    // A window taller than the screen would hide the pad, so it opens smaller, of the same shape.
+    const std::optional<SDL_Rect> room = shown ? UsableBounds() : std::nullopt;
+    IVec2 size = shown ? settings.screenSize : IVec2(1);
+    if (room) size = FitOnScreen(size, SizeOf(*room));
+    const IVec2 corner = room ? Centered(size, *room) : IVec2(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), corner.x, corner.y, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | flags);
     Require(window, "cannot open a window for OpenGL ES 3: {}", SDL_GetError());
+    if (room) FitFrame(window, settings.screenSize, *room);
     return window;
 }
 
@@ -55,6 +94,12 @@ void QueueKey(const SDL_KeyboardEvent& key) {
 }
 
 }  // namespace
+
+IVec2 FitOnScreen(IVec2 wanted, IVec2 room) {
+    const Vec2 scales = Vec2(glm::max(room, 1)) / Vec2(glm::max(wanted, 1));
+    const float scale = std::min({scales.x, scales.y, 1.0f});
+    return glm::max(IVec2(glm::floor(Vec2(wanted) * scale + 1e-3f)), 1);
+}
 
 Window::Video::Video(DisplayMode display) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -87,9 +132,7 @@ bool Window::PollEvents() {
     if (offscreen) return false;
 
     SDL_PumpEvents();
-    IVec2 size;
-    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
-    Screen::Resize(size);
+    Screen::Resize(DrawableSize());
 
     bool lostFocus = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -101,6 +144,12 @@ bool Window::PollEvents() {
         QueueInput(event);
     }
     return lostFocus;
+}
+
+IVec2 Window::DrawableSize() const {
+    IVec2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return size;
 }
 
 bool Window::IsVisible() const {

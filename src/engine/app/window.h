@@ -7,6 +7,9 @@
 struct SDL_Window;
 union SDL_Event;
 
+/// The largest size of the same shape as `wanted`, and no larger, that fits in `room`.
+IVec2 FitOnScreen(IVec2 wanted, IVec2 room);
+
 /// The window, or its unseen stand-in for an offscreen run, with the GL context that draws into it.
 class Window {
 public:
@@ -19,6 +22,8 @@ public:
     /// lost the focus meanwhile.
     [[nodiscard]] bool PollEvents();
 
+    /// In pixels, which a dense display has more of than points.
+    IVec2 DrawableSize() const;
     /// False for the stand-in, and while minimised.
     bool IsVisible() const;
     int RefreshRate() const;

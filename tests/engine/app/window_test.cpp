@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "engine/app/window.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -82,6 +84,32 @@ TEST_F(WindowTest, TheLoopDrawsUntilItIsAskedToEndInAnyWay) {
         EXPECT_THAT(pictures, testing::AnyOf(3, 4));
         EXPECT_THAT(Graphics::CaptureScreen()->Pixel(99, 199), LooksLike(kBlack));
     }
+}
+
+TEST(FitOnScreenTest, AWindowTooBigForTheScreenShrinksAndKeepsItsShape) {
+    const struct {
+        IVec2 room;
+        IVec2 fitted;
+    } cases[] = {
+        {{1920, 1080}, {540, 960}},  // It fits, and is not blown up.
+        {{540, 960}, {540, 960}},   {{800, 600}, {337, 600}},
+        {{1366, 728}, {409, 728}},  {{300, 2000}, {300, 533}},  // Too narrow rather than too low.
+        {{0, 0}, {1, 1}},
+    };
+    for (const auto& [room, fitted] : cases) {
+        EXPECT_EQ(FitOnScreen({540, 960}, room), fitted) << room.x << " x " << room.y;
+    }
+}
+
+// The offscreen driver has one display, of 1024 x 768, whichever machine the test runs on.
+TEST_F(WindowTest, AWindowTallerThanTheScreenOpensSmallerAndTheLayoutFollows) {
+    settings.screenSize = {540, 960};
+    Relaunch(settings);
+    EXPECT_EQ(Screen::Pixels(), IVec2(432, 768));
+
+    Spawn<Camera>().clear = Camera::Clear::Color;
+    Step();
+    EXPECT_EQ(Graphics::CaptureScreen()->Size(), IVec2(432, 768));
 }
 
 TEST_F(WindowTest, WithoutADisplayTheEngineRefusesToStart) {
