@@ -241,8 +241,11 @@ TEST_F(RacingTest, ASpinnerTurnsUnderItsTorqueBeforeAnyoneComes) {
     runner->Wait(2);
     const Vec3 spin = motor.body->AngularVelocity();
     EXPECT_LT(spin.x, std::min(laidAt, -1.0f)) << "it spins up the way that its torque pushes";
-    EXPECT_LE(Length(spin), motor.maxAngularVelocity + 1e-3f);
     EXPECT_THAT(Vec2(spin.y, spin.z), IsNear(Vec2(0)));
+    // Its drag, not its cap, sets the pace at which it idles.
+    EXPECT_LT(Length(spin), motor.maxAngularVelocity / 2);
+    runner->Wait(1);
+    EXPECT_NEAR(motor.body->AngularVelocity().x, spin.x, 0.05f);
 }
 
 TEST_F(RacingTest, ALaneCopyThatFailsToLoadIsReportedAndTheTrackIsStillLaid) {
