@@ -13,6 +13,8 @@
 #include "content/platforms/platform_catalog.h"
 #include "engine/app/engine.h"
 #include "engine/app/frame_clock.h"
+#include "engine/core/error.h"
+#include "engine/core/screen.h"
 #include "engine/core/stopwatch.h"
 #include "figures.h"
 
@@ -187,6 +189,11 @@ void BenchWindow() {
         settings.preferencesFile.clear();
         settings.network.allowed = false;
         Engine engine(settings);
+        // On a smaller screen the window opens smaller, and every figure would flatter the game.
+        Require(Screen::Pixels() == settings.screenSize,
+                "the window opened at {} x {}, not {} x {}: give it a screen at least that large, such as "
+                "xvfb-run -s '-screen 0 1080x1920x24'",
+                Screen::Pixels().x, Screen::Pixels().y, settings.screenSize.x, settings.screenSize.y);
         opened = MemoryUse::Now();
         StartGame();
         engine.Step(kFrameSeconds);
