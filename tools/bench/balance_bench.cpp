@@ -1,28 +1,12 @@
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <map>
-#include <mutex>
-#include <numbers>
 #include <optional>
-#include <thread>
 #include <tuple>
 
-#include <fcntl.h>
-#include <nlohmann/json.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "autoplay/finger.h"
 #include "benchmarks.h"
-#include "content/shapes/stock_shapes.h"
-#include "engine/core/error.h"
+#include "engine/core/stopwatch.h"
 #include "figures.h"
+#include "race_pool.h"
+#include "stroke_families.h"
 
 // Plays whole races through race-sim, many at once, and counts who wins. Each race is a level played alone,
 // with one stroke drawn when the level is ready and never again, or with one of the players without hands.
@@ -31,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Three other people may be building on the same machine.
-constexpr int kMostProcesses = 10;
-/// The pad's least length, in canvas units: a shorter stroke does not count.
-constexpr float kShortestStroke = 300;
-/// The largest stroke keeps this far inside the pad, which is 1000 by 500 canvas units.
-constexpr Vec2 kLargestStroke{980, 480};
 /// Above this share of wins, one stroke drawn once is too good.
 constexpr double kMostShareForOneStroke = 0.4;
 
@@ -56,148 +34,6 @@ Settings SettingsFor(bool quick) {
     return settings;
 }
 
-// The families of stroke, each drawn at unit size about the middle and later stretched to a size.
-
-Stroke Line() {
-    return {{-1, 0}, {1, 0}};
-}
-
-Stroke HalfCircle() {
-    return ArcPoints({}, 1, 180, 0);
-}
-
-Stroke CircleFromItsRim() {
-    return ArcPoints({}, 1, 270, 270 - 360);
-}
-
-Stroke SpokeAndRing() {
-    Stroke stroke = ArcPoints({}, 1, 0, 360);
-    stroke.insert(stroke.begin(), Vec2(0));
-    return stroke;
-}
-
-Stroke ZigZag() {
-    return {{-2, 0.5f}, {-1, -0.5f}, {0, 0.5f}, {1, -0.5f}, {2, 0.5f}};
-}
-
-Stroke SquareBracket() {
-    return {{1, 3}, {0, 3}, {0, 0}, {1, 0}};
-}
-
-Stroke CheckMark() {
-    return {{-1, 0.1f}, {-0.4f, -0.6f}, {1, 0.8f}};
-}
-
-Stroke Triangle() {
-    Stroke stroke;
-    for (int corner = 0; corner <= 3; ++corner) stroke.push_back(OnCircle(90 + 120.0f * corner));
-    return stroke;
-}
-
-Stroke Star() {
-    Stroke stroke;
-    for (int point = 0; point <= 5; ++point) stroke.push_back(OnCircle(90 + 144.0f * point));
-    return stroke;
-}
-
-/// Loops that wander, as a hand rubs at one spot.
-Stroke SmallScribble() {
-    Stroke stroke;
-    constexpr int kPoints = 120;
-    constexpr float kTurns = 3.5f;
-    for (int i = 0; i <= kPoints; ++i) {
-        const float t = static_cast<float>(i) / kPoints;
-        const float angle = 360 * kTurns * t;
-        const float radius = 0.6f + 0.4f * std::sin(t * 11);
-        stroke.push_back(OnCircle(angle) * radius + Vec2(0.7f * t, 0.3f * std::sin(t * 7)));
-    }
-    return stroke;
-}
-
-struct Family {
-    const char* name;
-    Stroke (*unitShape)();
-};
-
-constexpr Family kFamilies[] = {
-    {"line", Line},
-    {"half circle", HalfCircle},
-    {"circle from its rim", CircleFromItsRim},
-    {"spoke and ring", SpokeAndRing},
-    {"zig-zag", ZigZag},
-    {"square bracket", SquareBracket},
-    {"check mark", CheckMark},
-    {"triangle", Triangle},
-    {"star", Star},
-    {"small scribble", SmallScribble},
-};
-
-Vec2 Extent(const Stroke& stroke) {
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const Vec2 point : stroke) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return high - low;
-}
-
-/// The shape stretched so that its larger side is `size`, centred on the pad.
-Stroke Sized(const Stroke& shape, float size) {
-    Vec2 low(std::numeric_limits<float>::max());
-    for (const Vec2 point : shape) low = glm::min(low, point);
-    const Vec2 extent = Extent(shape);
-    const float scale = size / std::max(extent.x, extent.y);
-
-    Stroke stroke;
-    for (const Vec2 point : shape) stroke.push_back((point - low - extent / 2.0f) * scale);
-    return stroke;
-}
-
-/// The length that the pad measures: the finger reports a point every few units, and the pad keeps those that
-/// lie far enough from the last one kept, so it cuts corners.
-float PadLength(const Stroke& stroke) {
-    constexpr float kReportSpacing = 6;
-    constexpr float kPadSpacing = 14;
-    Vec2 kept = stroke.front();
-    float length = 0;
-    for (std::size_t i = 1; i < stroke.size(); ++i) {
-        const int reports = static_cast<int>(std::ceil(Distance(stroke[i - 1], stroke[i]) / kReportSpacing));
-        for (int report = 1; report <= reports; ++report) {
-            const Vec2 point = Lerp(stroke[i - 1], stroke[i], static_cast<float>(report) / reports);
-            if (Distance(kept, point) < kPadSpacing) continue;
-            length += Distance(kept, point);
-            kept = point;
-        }
-    }
-    return length;
-}
-
-/// The smallest size at which the stroke counts, with a little to spare for the rounding of the screen.
-float SmallestSize(const Stroke& shape) {
-    constexpr float kToSpare = 1.02f;
-    float size = 1;
-    while (PadLength(Sized(shape, size)) < kShortestStroke * kToSpare) ++size;
-    return size;
-}
-
-/// From the shortest that counts to the largest that fits, in even steps no longer than `largestStep`.
-std::vector<float> SizesOf(const Stroke& shape, float largestStep) {
-    const Vec2 extent = Extent(shape);
-    const float side = std::max(extent.x, extent.y);
-    const float smallest = SmallestSize(shape);
-    const float largest =
-        std::floor(side * std::min(kLargestStroke.x / extent.x, kLargestStroke.y / extent.y));
-
-    std::vector<float> sizes;
-    const int steps = static_cast<int>(std::ceil((largest - smallest) / largestStep));
-    for (int step = 0; step <= steps; ++step) {
-        sizes.push_back(
-            std::round(Lerp(smallest, largest, steps == 0 ? 0 : static_cast<float>(step) / steps)));
-    }
-    return sizes;
-}
-
 struct TableStroke {
     std::string family;
     float size = 0;
@@ -215,99 +51,22 @@ struct Outcome {
     int errors = 0;
 };
 
-using Arguments = std::vector<std::string>;
-
-struct Job {
-    Arguments arguments;
-    std::string label;  ///< Tells the results of one stroke or player from another.
-};
-
-/// Runs every job through race-sim, a few at a time, and collects each level's line by label.
-class RaceRunnerPool {
-public:
-    /// Each race writes into a file of its own in `folder`.
-    RaceRunnerPool(fs::path raceSim, fs::path folder)
-        : raceSim(std::move(raceSim)), folder(std::move(folder)), log(this->folder / "races.jsonl") {}
-
-    const fs::path& Log() const { return log; }
-
-    std::map<std::string, std::vector<Outcome>> Run(const std::vector<Job>& jobs) {
-        std::map<std::string, std::vector<Outcome>> outcomes;
-        std::mutex mutex;
-        std::atomic<std::size_t> next = 0;
-        std::ofstream raw(log, std::ios::app);
-
-        const auto work = [&] {
-            for (std::size_t i = next++; i < jobs.size(); i = next++) {
-                const std::vector<std::string> lines =
-                    Lines(jobs[i].arguments, folder / fmt::format("race-{}", i));
-                const std::scoped_lock lock(mutex);
-                if (lines.empty()) ++failures;
-                for (const std::string& line : lines) {
-                    raw << nlohmann::json{{"label", jobs[i].label}, {"race", nlohmann::json::parse(line)}}
-                               .dump()
-                        << '\n';
-                    outcomes[jobs[i].label].push_back(Parse(line));
-                }
-            }
-        };
-        std::vector<std::jthread> workers(kMostProcesses);
-        for (std::jthread& worker : workers) worker = std::jthread(work);
-        workers.clear();  // Joins them.
-        return outcomes;
-    }
-
-    int Failures() const { return failures; }
-
-private:
-    /// What race-sim printed, started without a shell so that no path needs quoting.
-    std::vector<std::string> Lines(const Arguments& arguments, const fs::path& output) const {
-        std::vector<std::string> words{raceSim.string()};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        argv.reserve(words.size() + 1);
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t files{};
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int failure = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        std::vector<std::string> lines;
-        if (failure != 0) return lines;
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+/// The races of each label.
+std::map<std::string, std::vector<Outcome>> Outcomes(
+    const std::map<std::string, std::vector<nlohmann::json>>& races) {
+    std::map<std::string, std::vector<Outcome>> outcomes;
+    for (const auto& [label, lines] : races) {
+        for (const nlohmann::json& json : lines) {
+            Outcome& outcome = outcomes[label].emplace_back(Outcome{.level = json["level"],
+                                                                    .result = json["result"],
+                                                                    .seconds = json["seconds"],
+                                                                    .platforms = json["platforms"],
+                                                                    .errors = json["errors"]});
+            if (!json["player_finished_at"].is_null()) outcome.playerFinishedAt = json["player_finished_at"];
         }
-
-        std::ifstream printed(output);
-        for (std::string line; std::getline(printed, line);) {
-            if (!line.empty()) lines.push_back(line);
-        }
-        std::error_code ignored;
-        fs::remove(output, ignored);
-        return lines;
     }
-
-    static Outcome Parse(const std::string& line) {
-        const auto json = nlohmann::json::parse(line);
-        Outcome outcome{.level = json["level"],
-                        .result = json["result"],
-                        .seconds = json["seconds"],
-                        .platforms = json["platforms"],
-                        .errors = json["errors"]};
-        if (!json["player_finished_at"].is_null()) outcome.playerFinishedAt = json["player_finished_at"];
-        return outcome;
-    }
-
-    fs::path raceSim;
-    fs::path folder;
-    fs::path log;
-    int failures = 0;
-};
+    return outcomes;
+}
 
 /// What every race must keep to, whoever draws.
 struct Limits {
@@ -362,18 +121,9 @@ std::vector<Job> LevelRuns(int first, int last, const Arguments& options, const 
     return jobs;
 }
 
-fs::path WriteStroke(const fs::path& folder, const std::string& name, const Stroke& stroke) {
-    nlohmann::json points = nlohmann::json::array();
-    for (const Vec2 point : stroke)
-        points.push_back({std::round(point.x * 10) / 10, std::round(point.y * 10) / 10});
-    fs::path file = folder / (name + ".json");
-    std::ofstream(file) << nlohmann::json::array({points}).dump();
-    return file;
-}
-
 std::vector<TableStroke> TableStrokes(const fs::path& folder, float largestSizeStep) {
     std::vector<TableStroke> strokes;
-    for (const Family& family : kFamilies) {
+    for (const Family& family : StrokeFamilies()) {
         const Stroke shape = family.unitShape();
         for (const float size : SizesOf(shape, largestSizeStep)) {
             for (const bool reversed : {false, true}) {
@@ -381,7 +131,7 @@ std::vector<TableStroke> TableStrokes(const fs::path& folder, float largestSizeS
                 if (reversed) std::ranges::reverse(stroke);
                 std::string name = fmt::format("{}-{}-{}", family.name, size, reversed ? "back" : "forth");
                 std::ranges::replace(name, ' ', '_');
-                strokes.push_back({family.name, size, reversed, WriteStroke(folder, name, stroke)});
+                strokes.push_back({family.name, size, reversed, WriteStrokes(folder, name, {stroke})});
             }
         }
     }
@@ -440,31 +190,14 @@ constexpr std::tuple<const char*, const char*, Stroke (*)()> kNewcomerStrokes[] 
     {"line", "newcomer-line", Line},
 };
 
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-/// A folder of the temporary ones that only this user can enter, and whose name nobody can guess.
-fs::path PrivateFolder() {
-    std::string pattern = (fs::temp_directory_path() / "vortano-balance-XXXXXX").string();
-    Require(mkdtemp(pattern.data()) != nullptr, "cannot make a folder in {}",
-            fs::temp_directory_path().string());
-    return pattern;
-}
-
-fs::path RaceSimPath() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "race-sim";
-}
-
 }  // namespace
 
 void BenchBalance(bool quick) {
     const Settings settings = SettingsFor(quick);
-    const fs::path folder = PrivateFolder();
-    Require(fs::exists(RaceSimPath()), "race-sim is not built beside bench");
-    RaceRunnerPool pool(RaceSimPath(), folder);
+    const fs::path folder = PrivateFolder("vortano-balance");
+    RaceRunnerPool pool(folder);
     fmt::print("Races are played by {} with at most {} at once; every line is kept in {}\n",
-               RaceSimPath().string(), kMostProcesses, pool.Log().string());
+               RaceRunnerPool::RaceSim().string(), RaceRunnerPool::kMostProcesses, pool.Log().string());
 
     const std::vector<TableStroke> strokes = TableStrokes(folder, settings.largestSizeStep);
     std::vector<Job> jobs;
@@ -480,7 +213,7 @@ void BenchBalance(bool quick) {
     }
     for (const auto& [name, file, shape] : kNewcomerStrokes) {
         const fs::path path =
-            WriteStroke(folder, file, Sized(shape(), std::max(kNewcomerSize, SmallestSize(shape()))));
+            WriteStrokes(folder, file, {Sized(shape(), std::max(kNewcomerSize, SmallestSize(shape())))});
         jobs.push_back(
             {Joined(LevelsArguments(1, 10), {"--strokes", path}), fmt::format("newcomer {}", name)});
     }
@@ -497,10 +230,10 @@ void BenchBalance(bool quick) {
         for (Job& job : LevelRuns(21, 200, {"--reactive"}, "reactive")) jobs.push_back(std::move(job));
     }
 
-    const double start = Now();
-    auto outcomes = pool.Run(jobs);
-    fmt::print("{} runs of race-sim in {:.0f} s; {} printed nothing\n", jobs.size(), Now() - start,
-               pool.Failures());
+    const Stopwatch watch;
+    auto outcomes = Outcomes(pool.Run(jobs));
+    fmt::print("{} runs of race-sim in {:.0f} s; {} printed nothing\n", jobs.size(),
+               watch.Milliseconds() / 1000, pool.Failures());
 
     PrintTable(strokes, outcomes, settings.levels.size());
     Limits limits;

@@ -11,3 +11,7 @@ void BenchEndurance();
 
 /// Who wins which levels with which stroke, through race-sim; `quick` takes fewer sizes and levels.
 void BenchBalance(bool quick);
+
+/// How often and how soon a player who is stuck with the wrong shape gets past once it draws a fitting one,
+/// over every template that asks for a long or a small shape, through race-sim.
+void BenchRedraw();

@@ -17,9 +17,10 @@ void CountErrors(Log::Level level, const std::string& line) {
 
 void RunBenchmarks(std::string_view which) {
     if (which == "--endurance") return BenchEndurance();
+    if (which == "--redraw") return BenchRedraw();
     if (which == "--balance" || which == "--balance-quick") return BenchBalance(which == "--balance-quick");
     Require(which.empty() || which == "--headless",
-            "usage: bench [--headless | --endurance | --balance | --balance-quick]");
+            "usage: bench [--headless | --endurance | --balance | --balance-quick | --redraw]");
 
     if (which.empty() && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))) {
         BenchWindow();
