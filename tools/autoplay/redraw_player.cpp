@@ -37,6 +37,10 @@ void RedrawPlayer::Play() {
         finger.Draw(fitting, kDrawingSeconds);
         return;
     }
+    if (seen.redrawnAt) {
+        const float y = Assets().playerPosition.Value().y;
+        seen.highestY = std::max(seen.highestY.value_or(y), y);
+    }
     if (seen.redrawnAt && !seen.clearedAt && seen.obstacle && z > ClearingZ(*seen.obstacle)) {
         seen.clearedAt = Time::Now() - startTime;
     }

@@ -16,6 +16,7 @@ public:
         std::optional<double> redrawnAt;  ///< When the pad took the fitting stroke.
         std::optional<double> clearedAt;
         std::optional<Obstacle> obstacle;  ///< Found when the vehicle was stuck; none if nothing stood ahead.
+        std::optional<float> highestY;     ///< The hull's centre at its highest, from the redraw on.
     };
 
     RedrawPlayer(Stroke wrong, Stroke fitting);

@@ -25,6 +25,8 @@ constexpr float kLargestSizeStep = 60;
 constexpr float kFitStep = 10;
 /// A race in which the wrong stroke was never stuck ends by itself, or then.
 constexpr const char* kGiveUpSeconds = "90";
+/// Long enough for a fitting stroke drawn first to reach the piece that holds a wrong one, and pass it.
+constexpr const char* kAheadSeconds = "40";
 constexpr double kLeastClearedShare = 0.95;
 constexpr double kMostMedianSeconds = 3;
 
@@ -126,6 +128,7 @@ struct Case {
     float size = 0;
     bool reversed = false;
     fs::path file;
+    std::string ahead;  ///< The label of the race in which the fitting stroke is drawn first.
 
     std::string Name() const {
         return fmt::format("{}, {} then {} {} {}", obstruction->name, wrong, family, size,
@@ -144,6 +147,7 @@ struct Redraw {
     nlohmann::json obstacle;
     double endZ = 0;  ///< Where the hull's centre was at the end.
     double endY = 0;
+    std::optional<double> highestY;  ///< Of the hull's centre, from the redraw on.
 
     static std::optional<double> Seconds(const nlohmann::json& value) {
         return value.is_null() ? std::nullopt : std::optional<double>(value.get<double>());
@@ -158,8 +162,12 @@ struct Redraw {
                 .clearedAt = Seconds(line["cleared_at"]),
                 .obstacle = line["obstacle"],
                 .endZ = line["end"]["z"],
-                .endY = line["end"]["y"]};
+                .endY = line["end"]["y"],
+                .highestY = Seconds(line["highest_y"])};
     }
+
+    double NearFace() const { return obstacle["near_face"]; }
+    double Top() const { return obstacle["top"]; }
 
     bool Counts() const { return stuckAt && !obstacle.is_null(); }
     bool Cleared() const { return clearedAt && redrawnAt; }
@@ -169,7 +177,7 @@ struct Redraw {
         if (!printed) return "race-sim printed nothing";
         if (!redrawnAt)
             return fmt::format("the pad never took the redraw; ended at z {:.2f}, y {:.2f}", endZ, endY);
-        const double face = obstacle["near_face"];
+        const double face = NearFace();
         return fmt::format(
             "ended at z {:.2f}, y {:.2f}: {:.2f} {} the {} of {} at z {:.2f}, {:.2f} high; result {}", endZ,
             endY, std::abs(endZ - face), endZ < face ? "short of" : "past",
@@ -183,11 +191,12 @@ struct Tally {
     int cases = 0;
     int neverStuck = 0;
     int nothingAhead = 0;
+    int unfit = 0;  ///< Drawn first, the fitting stroke did not get past that piece either.
     int cleared = 0;
     int errors = 0;
     std::vector<double> seconds;
 
-    void Note(const Redraw& redraw) {
+    void Note(const Redraw& redraw, bool fits) {
         ++cases;
         errors += redraw.errors + (redraw.printed ? 0 : 1);
         if (!redraw.printed) return;
@@ -195,13 +204,15 @@ struct Tally {
             ++neverStuck;
         } else if (redraw.obstacle.is_null()) {
             ++nothingAhead;
+        } else if (!fits) {
+            ++unfit;
         } else if (redraw.Cleared()) {
             ++cleared;
             seconds.push_back(redraw.SecondsToClear());
         }
     }
 
-    int Counted() const { return cases - neverStuck - nothingAhead; }
+    int Counted() const { return cases - neverStuck - nothingAhead - unfit; }
     double Share() const { return Counted() == 0 ? 0 : static_cast<double>(cleared) / Counted(); }
     double Median() const { return seconds.empty() ? 0 : Percentile(seconds, 0.5); }
     double Slowest() const { return seconds.empty() ? 0 : Percentile(seconds, 1); }
@@ -212,42 +223,85 @@ void PrintRow(const std::string& obstruction, const std::string& family, const T
                                     ? fmt::format("{:>10}{:>10}{:>10}", "-", "-", "-")
                                     : fmt::format("{:>9.1f}%{:>8.1f} s{:>8.1f} s", 100 * tally.Share(),
                                                   tally.Median(), tally.Slowest());
-    fmt::print("{:<14}{:<16}{:>6}{:>7}{}{:>7}{:>8}\n", obstruction, family, tally.Counted(), tally.neverStuck,
-               figures, tally.nothingAhead, tally.errors);
+    fmt::print("{:<14}{:<16}{:>6}{:>7}{:>7}{}{:>7}{:>8}\n", obstruction, family, tally.Counted(), tally.unfit,
+               tally.neverStuck, figures, tally.nothingAhead, tally.errors);
+}
+
+/// Whether the fitting stroke, drawn first in a race of its own, got past the piece that held the wrong one.
+/// If it did not, no redraw of it could be asked to.
+bool Fits(const Redraw& ahead, const Redraw& redraw) {
+    if (!ahead.printed) return false;
+    if (!ahead.stuckAt) return true;
+    constexpr double kSamePiece = 0.01;
+    if (!ahead.obstacle.is_null()) return ahead.NearFace() > redraw.NearFace() + kSamePiece;
+    return ahead.endZ > redraw.NearFace();
 }
 
 void PrintKind(Kind kind, const std::vector<Case>& cases, const std::map<std::string, Redraw>& redraws) {
     fmt::print("\n{}\n", kind == Kind::Long ? "Long shapes, after a small ring got stuck:"
                                             : "Small shapes, after a long stroke got stuck at a roof:");
-    fmt::print("{:<14}{:<16}{:>6}{:>7}{:>10}{:>10}{:>10}{:>7}{:>8}\n", "template", "stroke", "cases", "never",
-               "cleared", "median", "slowest", "none", "errors");
+    fmt::print("{:<14}{:<16}{:>6}{:>7}{:>7}{:>10}{:>10}{:>10}{:>7}{:>8}\n", "template", "stroke", "cases",
+               "unfit", "never", "cleared", "median", "slowest", "none", "errors");
     std::map<std::pair<int, std::string>, Tally> rows;  // By track, then family.
     Tally total;
     std::vector<const Case*> notCleared;
+    double highestRise = 0;
+    std::string highestCase = "none";
     for (const Case& each : cases) {
         if (each.obstruction->kind != kind) continue;
         const Redraw& redraw = redraws.at(each.file.string());
-        rows[{each.obstruction->track, each.family}].Note(redraw);
-        total.Note(redraw);
-        if (!redraw.printed || (redraw.Counts() && !redraw.Cleared())) notCleared.push_back(&each);
+        const bool fits = redraw.Counts() && Fits(redraws.at(each.ahead), redraw);
+        rows[{each.obstruction->track, each.family}].Note(redraw, fits);
+        total.Note(redraw, fits);
+        if (!redraw.printed || (fits && !redraw.Cleared())) notCleared.push_back(&each);
+        if (redraw.Counts() && redraw.highestY && *redraw.highestY - redraw.Top() > highestRise) {
+            highestRise = *redraw.highestY - redraw.Top();
+            highestCase = each.Name();
+        }
     }
     for (const auto& [key, tally] : rows) PrintRow(PlatformDesigns()[key.first - 1].name, key.second, tally);
     fmt::print(
-        "(cases: the wrong stroke stuck in front of a piece of scenery; never: never stuck, apart; "
-        "none: stuck with nothing raised ahead, apart; seconds after the redraw)\n");
+        "(cases: the wrong stroke stuck in front of a piece of scenery, and the fitting one, drawn first in "
+        "a "
+        "race of its own, got past that piece; unfit: it did not, apart; never: the wrong stroke was never "
+        "stuck, apart; none: stuck with nothing raised ahead, apart; seconds after the redraw)\n");
 
     fmt::print("Not cleared ({}):\n", notCleared.size());
     for (const Case* each : notCleared) {
         fmt::print("  {}: {}\n", each->Name(), redraws.at(each->file.string()).WhereItEnded());
     }
+    if (kind == Kind::Long) {
+        fmt::print(
+            "Highest that the hull's centre rose above the top of what held it, after a redraw: {:.2f} "
+            "({})\n",
+            highestRise, highestCase);
+    }
     const bool isMet = total.Share() >= kLeastClearedShare && total.Median() <= kMostMedianSeconds;
     fmt::print(
         "{} shapes: {} of {} cleared ({:.1f}%, target at least {:.0f}%), median {:.2f} s after the redraw "
-        "(target within {:.0f} s), slowest {:.1f} s; {} never stuck, {} stuck with nothing ahead, {} errors: "
-        "{}\n",
+        "(target within {:.0f} s), slowest {:.1f} s; {} unfit, {} never stuck, {} stuck with nothing ahead, "
+        "{} errors: {}\n",
         kind == Kind::Long ? "Long" : "Small", total.cleared, total.Counted(), 100 * total.Share(),
-        100 * kLeastClearedShare, total.Median(), kMostMedianSeconds, total.Slowest(), total.neverStuck,
-        total.nothingAhead, total.errors, isMet ? "met" : "NOT MET");
+        100 * kLeastClearedShare, total.Median(), kMostMedianSeconds, total.Slowest(), total.unfit,
+        total.neverStuck, total.nothingAhead, total.errors, isMet ? "met" : "NOT MET");
+}
+
+/// The race in which the fitting stroke is drawn first, and drawn again should it be held; made once for
+/// each template and stroke. Returns its label.
+std::string AheadRace(const fs::path& folder, const Obstruction& obstruction, const Family& family,
+                      float size, bool reversed, std::vector<Job>& jobs) {
+    std::string name =
+        fmt::format("{}-ahead-{}-{}-{}", obstruction.name, family.name, size, reversed ? "back" : "forth");
+    std::ranges::replace(name, ' ', '_');
+    const fs::path file = folder / (name + ".json");
+    if (!fs::exists(file)) {
+        const Stroke stroke = Drawn(family, size, reversed);
+        WriteStrokes(folder, name, {stroke, stroke});
+        jobs.push_back({{"--track", std::to_string(obstruction.track), "--strokes", file.string(), "--redraw",
+                         "--seconds", kAheadSeconds},
+                        file.string()});
+    }
+    return file.string();
 }
 
 }  // namespace
@@ -300,6 +354,7 @@ void BenchRedraw() {
                         obstruction.kind == Kind::Small ? &rolling.at({family.name, reversed}) : nullptr;
                     for (const float size : SizesFor(family, obstruction, heights)) {
                         Case each{&obstruction, wrong.name, family.name, size, reversed};
+                        each.ahead = AheadRace(folder, obstruction, family, size, reversed, jobs);
                         std::string name = fmt::format("{}-{}-{}-{}-{}", obstruction.name, wrong.name,
                                                        family.name, size, reversed ? "back" : "forth");
                         std::ranges::replace(name, ' ', '_');
@@ -316,9 +371,9 @@ void BenchRedraw() {
 
     const auto lines = pool.Run(jobs);
     std::map<std::string, Redraw> redraws;
-    for (const Case& each : cases) {
-        const auto found = lines.find(each.file.string());
-        redraws[each.file.string()] =
+    for (const Job& job : jobs) {
+        const auto found = lines.find(job.label);
+        redraws[job.label] =
             found == lines.end() || found->second.empty() ? Redraw{} : Redraw::Parse(found->second.front());
     }
     fmt::print(

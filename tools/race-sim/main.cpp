@@ -83,7 +83,8 @@ Json Redraw(const RedrawPlayer::Record& seen) {
             {"redrawn_at", Hundredths(seen.redrawnAt)},
             {"cleared_at", Hundredths(seen.clearedAt)},
             {"obstacle", obstacle},
-            {"end", {{"y", Hundredths(end.y)}, {"z", Hundredths(end.z)}}}};
+            {"end", {{"y", Hundredths(end.y)}, {"z", Hundredths(end.z)}}},
+            {"highest_y", seen.highestY ? Hundredths(*seen.highestY) : Json()}};
 }
 
 /// One level's line, as it is printed.
