@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/system/preferences.h"
 #include "figures.h"
+#include "race_pool.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int KillWhileSaving(const std::filesystem::path& file, std::chrono::microseconds
 
 void BenchKills() {
     constexpr int kKills = 200;
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vortano-bench-{}", getpid());
+    const auto folder = PrivateFolder("vortano-bench");
     const auto file = folder / "preferences.json";
 
     Random random(1);
