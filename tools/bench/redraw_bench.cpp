@@ -28,6 +28,8 @@ constexpr const char* kGiveUpSeconds = "90";
 /// Long enough for a fitting stroke drawn first to reach the piece that holds a wrong one, and pass it.
 constexpr const char* kAheadSeconds = "40";
 constexpr double kLeastClearedShare = 0.95;
+/// The first in full; the others, slower and faster machines, in brief.
+constexpr float kFrameRates[] = {60, 30, 144};
 constexpr double kMostMedianSeconds = 3;
 
 enum class Kind { Long, Small };
@@ -237,11 +239,19 @@ bool Fits(const Redraw& ahead, const Redraw& redraw) {
     return ahead.endZ > redraw.NearFace();
 }
 
-void PrintKind(Kind kind, const std::vector<Case>& cases, const std::map<std::string, Redraw>& redraws) {
-    fmt::print("\n{}\n", kind == Kind::Long ? "Long shapes, after a small ring got stuck:"
-                                            : "Small shapes, after a long stroke got stuck at a roof:");
-    fmt::print("{:<14}{:<16}{:>6}{:>7}{:>7}{:>10}{:>10}{:>10}{:>7}{:>8}\n", "template", "stroke", "cases",
-               "unfit", "never", "cleared", "median", "slowest", "none", "errors");
+/// Tells the races of one frame rate from another's.
+std::string RateSuffix(float framesPerSecond) {
+    return fmt::format(" at {} fps", framesPerSecond);
+}
+
+/// The table of one kind of shape at one frame rate; with `brief`, only its last line.
+void PrintKind(Kind kind, const std::vector<Case>& cases, const std::map<std::string, Redraw>& redraws,
+               float framesPerSecond, bool brief) {
+    const std::string rate = RateSuffix(framesPerSecond);
+    if (!brief) {
+        fmt::print("\n{}\n", kind == Kind::Long ? "Long shapes, after a small ring got stuck:"
+                                                : "Small shapes, after a long stroke got stuck at a roof:");
+    }
     std::map<std::pair<int, std::string>, Tally> rows;  // By track, then family.
     Tally total;
     std::vector<const Case*> notCleared;
@@ -249,8 +259,8 @@ void PrintKind(Kind kind, const std::vector<Case>& cases, const std::map<std::st
     std::string highestCase = "none";
     for (const Case& each : cases) {
         if (each.obstruction->kind != kind) continue;
-        const Redraw& redraw = redraws.at(each.file.string());
-        const bool fits = redraw.Counts() && Fits(redraws.at(each.ahead), redraw);
+        const Redraw& redraw = redraws.at(each.file.string() + rate);
+        const bool fits = redraw.Counts() && Fits(redraws.at(each.ahead + rate), redraw);
         rows[{each.obstruction->track, each.family}].Note(redraw, fits);
         total.Note(redraw, fits);
         if (!redraw.printed || (fits && !redraw.Cleared())) notCleared.push_back(&each);
@@ -259,31 +269,37 @@ void PrintKind(Kind kind, const std::vector<Case>& cases, const std::map<std::st
             highestCase = each.Name();
         }
     }
-    for (const auto& [key, tally] : rows) PrintRow(PlatformDesigns()[key.first - 1].name, key.second, tally);
-    fmt::print(
-        "(cases: the wrong stroke stuck in front of a piece of scenery, and the fitting one, drawn first in "
-        "a "
-        "race of its own, got past that piece; unfit: it did not, apart; never: the wrong stroke was never "
-        "stuck, apart; none: stuck with nothing raised ahead, apart; seconds after the redraw)\n");
-
-    fmt::print("Not cleared ({}):\n", notCleared.size());
-    for (const Case* each : notCleared) {
-        fmt::print("  {}: {}\n", each->Name(), redraws.at(each->file.string()).WhereItEnded());
+    if (!brief) {
+        fmt::print("{:<14}{:<16}{:>6}{:>7}{:>7}{:>10}{:>10}{:>10}{:>7}{:>8}\n", "template", "stroke", "cases",
+                   "unfit", "never", "cleared", "median", "slowest", "none", "errors");
+        for (const auto& [key, tally] : rows)
+            PrintRow(PlatformDesigns()[key.first - 1].name, key.second, tally);
+        fmt::print(
+            "(cases: the wrong stroke stuck in front of a piece of scenery, and the fitting one, drawn first "
+            "in a race of its own, got past that piece; unfit: it did not, apart; never: the wrong stroke "
+            "was "
+            "never stuck, apart; none: stuck with nothing raised ahead, apart; seconds after the redraw)\n");
+        fmt::print("Not cleared ({}):\n", notCleared.size());
+        for (const Case* each : notCleared) {
+            fmt::print("  {}: {}\n", each->Name(), redraws.at(each->file.string() + rate).WhereItEnded());
+        }
     }
     if (kind == Kind::Long) {
         fmt::print(
-            "Highest that the hull's centre rose above the top of what held it, after a redraw: {:.2f} "
-            "({})\n",
-            highestRise, highestCase);
+            "Highest that the hull's centre rose above the top of what held it, after a redraw, at {} "
+            "frames a second: {:.2f} ({})\n",
+            framesPerSecond, highestRise, highestCase);
     }
     const bool isMet = total.Share() >= kLeastClearedShare && total.Median() <= kMostMedianSeconds;
     fmt::print(
-        "{} shapes: {} of {} cleared ({:.1f}%, target at least {:.0f}%), median {:.2f} s after the redraw "
-        "(target within {:.0f} s), slowest {:.1f} s; {} unfit, {} never stuck, {} stuck with nothing ahead, "
-        "{} errors: {}\n",
-        kind == Kind::Long ? "Long" : "Small", total.cleared, total.Counted(), 100 * total.Share(),
-        100 * kLeastClearedShare, total.Median(), kMostMedianSeconds, total.Slowest(), total.unfit,
-        total.neverStuck, total.nothingAhead, total.errors, isMet ? "met" : "NOT MET");
+        "{} shapes at {} frames a second: {} of {} cleared ({:.1f}%, target at least {:.0f}%), median {:.2f} "
+        "s "
+        "after the redraw (target within {:.0f} s), slowest {:.1f} s; {} unfit, {} never stuck, {} stuck "
+        "with "
+        "nothing ahead, {} errors: {}\n",
+        kind == Kind::Long ? "Long" : "Small", framesPerSecond, total.cleared, total.Counted(),
+        100 * total.Share(), 100 * kLeastClearedShare, total.Median(), kMostMedianSeconds, total.Slowest(),
+        total.unfit, total.neverStuck, total.nothingAhead, total.errors, isMet ? "met" : "NOT MET");
 }
 
 /// The race in which the fitting stroke is drawn first, and drawn again should it be held; made once for
@@ -369,6 +385,15 @@ void BenchRedraw() {
         }
     }
 
+    std::vector<Job> everyRate;
+    for (const float rate : kFrameRates) {
+        for (Job job : jobs) {
+            job.arguments.insert(job.arguments.end(), {"--fps", fmt::format("{}", rate)});
+            job.label += RateSuffix(rate);
+            everyRate.push_back(std::move(job));
+        }
+    }
+    jobs = std::move(everyRate);
     const auto lines = pool.Run(jobs);
     std::map<std::string, Redraw> redraws;
     for (const Job& job : jobs) {
@@ -381,6 +406,10 @@ void BenchRedraw() {
         "kept in {}\n",
         jobs.size(), obstructions.size(), watch.Milliseconds() / 1000, RaceRunnerPool::kMostProcesses,
         pool.Failures(), pool.Log().string());
-    PrintKind(Kind::Long, cases, redraws);
-    PrintKind(Kind::Small, cases, redraws);
+    for (const float rate : kFrameRates) {
+        const bool brief = rate != kFrameRates[0];
+        if (brief) fmt::print("\nAt {} frames a second:\n", rate);
+        PrintKind(Kind::Long, cases, redraws, rate, brief);
+        PrintKind(Kind::Small, cases, redraws, rate, brief);
+    }
 }
