@@ -33,13 +33,14 @@ void RedrawPlayer::Play() {
         if (drawingsTaken == 0 || !stuckWatch.IsStuck(z)) return;
         seen.stuckAt = Time::Now() - startTime;
         seen.stuckZ = z;
+        seen.stuckY = Assets().playerPosition.Value().y;
         seen.obstacle = ObstacleAhead();
         finger.Draw(fitting, kDrawingSeconds);
         return;
     }
     if (seen.redrawnAt) {
-        const float y = Assets().playerPosition.Value().y;
-        seen.highestY = std::max(seen.highestY.value_or(y), y);
+        const float rise = Assets().playerPosition.Value().y - seen.stuckY;
+        seen.highestRise = std::max(seen.highestRise.value_or(rise), rise);
     }
     if (seen.redrawnAt && !seen.clearedAt && seen.obstacle && z > ClearingZ(*seen.obstacle)) {
         seen.clearedAt = Time::Now() - startTime;

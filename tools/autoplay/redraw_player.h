@@ -12,11 +12,13 @@ public:
     /// What it saw. Times are game seconds from the first drawing, as in a race's report.
     struct Record {
         std::optional<double> stuckAt;
-        float stuckZ = 0;                 ///< Where the hull's centre was held.
+        float stuckZ = 0;  ///< Where the hull's centre was held.
+        float stuckY = 0;
         std::optional<double> redrawnAt;  ///< When the pad took the fitting stroke.
         std::optional<double> clearedAt;
         std::optional<Obstacle> obstacle;  ///< Found when the vehicle was stuck; none if nothing stood ahead.
-        std::optional<float> highestY;     ///< The hull's centre at its highest, from the redraw on.
+        std::optional<float>
+            highestRise;  ///< Of the hull's centre above where it was held, from the redraw on.
     };
 
     RedrawPlayer(Stroke wrong, Stroke fitting);

@@ -149,7 +149,7 @@ struct Redraw {
     nlohmann::json obstacle;
     double endZ = 0;  ///< Where the hull's centre was at the end.
     double endY = 0;
-    std::optional<double> highestY;  ///< Of the hull's centre, from the redraw on.
+    std::optional<double> highestRise;  ///< Of the hull's centre above where it was held, from the redraw on.
 
     static std::optional<double> Seconds(const nlohmann::json& value) {
         return value.is_null() ? std::nullopt : std::optional<double>(value.get<double>());
@@ -165,7 +165,7 @@ struct Redraw {
                 .obstacle = line["obstacle"],
                 .endZ = line["end"]["z"],
                 .endY = line["end"]["y"],
-                .highestY = Seconds(line["highest_y"])};
+                .highestRise = Seconds(line["highest_rise"])};
     }
 
     double NearFace() const { return obstacle["near_face"]; }
@@ -264,9 +264,9 @@ void PrintKind(Kind kind, const std::vector<Case>& cases, const std::map<std::st
         rows[{each.obstruction->track, each.family}].Note(redraw, fits);
         total.Note(redraw, fits);
         if (!redraw.printed || (fits && !redraw.Cleared())) notCleared.push_back(&each);
-        if (redraw.Counts() && redraw.highestY && *redraw.highestY - redraw.Top() > highestRise) {
-            highestRise = *redraw.highestY - redraw.Top();
-            highestCase = each.Name();
+        if (redraw.Counts() && redraw.highestRise && *redraw.highestRise > highestRise) {
+            highestRise = *redraw.highestRise;
+            highestCase = fmt::format("{}; what held it stands {:.2f} high", each.Name(), redraw.Top());
         }
     }
     if (!brief) {
@@ -286,8 +286,8 @@ void PrintKind(Kind kind, const std::vector<Case>& cases, const std::map<std::st
     }
     if (kind == Kind::Long) {
         fmt::print(
-            "Highest that the hull's centre rose above the top of what held it, after a redraw, at {} "
-            "frames a second: {:.2f} ({})\n",
+            "Highest that the hull's centre rose above where it was held, after a redraw, at {} frames a "
+            "second: {:.2f} ({})\n",
             framesPerSecond, highestRise, highestCase);
     }
     const bool isMet = total.Share() >= kLeastClearedShare && total.Median() <= kMostMedianSeconds;

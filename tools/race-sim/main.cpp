@@ -84,7 +84,7 @@ Json Redraw(const RedrawPlayer::Record& seen) {
             {"cleared_at", Hundredths(seen.clearedAt)},
             {"obstacle", obstacle},
             {"end", {{"y", Hundredths(end.y)}, {"z", Hundredths(end.z)}}},
-            {"highest_y", seen.highestY ? Hundredths(*seen.highestY) : Json()}};
+            {"highest_rise", seen.highestRise ? Hundredths(*seen.highestRise) : Json()}};
 }
 
 /// One level's line, as it is printed.
