@@ -10,6 +10,24 @@ namespace {
 constexpr const char* kLastStartKey = "lastTimeEnterGameToday";
 constexpr std::chrono::hours kBeijingOffset{8};
 constexpr int kFirstErrorStatus = 400;
+/// A server whose clock says otherwise is wrong, and its time would be stored for good.
+constexpr std::string_view kEarliestPlausible = "2000-01-01";
+constexpr std::string_view kLatestPlausible = "2200-01-01";
+
+/// Whether `time` can be stored as a start and read back at the next launch.
+bool IsStorable(DateTime time) {
+    return DateTime::Parse(GameTimeController::DateTimeDetailToStr(time)) == time;
+}
+
+bool IsPlausible(DateTime time) {
+    return time >= *DateTime::Parse(kEarliestPlausible) && time < *DateTime::Parse(kLatestPlausible);
+}
+
+/// A device clock beyond what the text can hold would make every later launch a first start: such a time
+/// leaves the previous start in place.
+void WriteStart(DateTime time) {
+    if (IsStorable(time)) Preferences::SetString(kLastStartKey, GameTimeController::DateTimeDetailToStr(time));
+}
 
 struct Events {
     Event<> gotInternetTime;
@@ -87,8 +105,10 @@ DateTime GameTimeController::GetBeiJingTime_() {
 }
 
 DateTime GameTimeController::TakeAnswer(const Https::Response& response) {
+    const DateTime beijingTime = GmtTimeOf(response) + kBeijingOffset;
+    Require(IsPlausible(beijingTime), "the answer's date {} is implausible", *response.Header("date"));
     // Stored at once: those who hear of the answer may read the clock.
-    internetNow = GmtTimeOf(response) + kBeijingOffset;
+    internetNow = beijingTime;
     lastInternetTimeFromGameStart = Time::Now() == 0 ? 0.1 : Time::Now();
     OnGotInternetTime().Raise();
     Log::Info("GetBeiJingTime_ success");
@@ -121,14 +141,14 @@ void GameTimeController::InitData() {
     TimeNextResetGame = TimeLastEnterGame.Value().Date() + std::chrono::days(1);
     IsFirstTimeEnterGameToday = TimeEnterGameToday.Value() > TimeNextResetGame.Value();
 
-    Preferences::SetString(kLastStartKey, DateTimeDetailToStr(TimeEnterGameToday));
+    WriteStart(TimeEnterGameToday);
     Preferences::Save();
     OnFinishedInit().Raise(IsFirstTimeEnterGameToday);
 }
 
 bool GameTimeController::IsTimeToResetGame() {
     if (!RefreshTimeNextResetGame()) return false;
-    Preferences::SetString(kLastStartKey, DateTimeDetailToStr(Now()));
+    WriteStart(Now());
     InitData();
     OnChangeToNextDay().Raise();
     return true;

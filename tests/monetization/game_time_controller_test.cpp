@@ -105,6 +105,10 @@ TEST_F(DayClockTest, EveryKindOfFailureFallsBackToTheDevice) {
     ExpectFallback("cannot be read");
     server.Answer("503 Service Unavailable", {kNoon});
     ExpectFallback("503");
+    for (const char* date : {"Fri, 31 Dec 9999 23:59:59 GMT", "Thu, 01 Jan 1970 00:00:00 GMT"}) {
+        server.Answer("200 OK", {fmt::format("Date: {}", date)});
+        ExpectFallback("implausible");
+    }
 
     server.FallSilent();
     settings.network.timeout = 200ms;
@@ -113,6 +117,18 @@ TEST_F(DayClockTest, EveryKindOfFailureFallsBackToTheDevice) {
     server.Answer("200 OK", {kNoon});
     settings.network = {.allowed = true, .timeout = 30s};
     ExpectFallback("certificate");
+}
+
+// In Beijing that is already the year 10000, which the saved start could not hold.
+TEST_F(DayClockTest, AServerAtTheEndOfTimeLeavesAStartThatTheNextLaunchReads) {
+    server.Answer("200 OK", {"Date: Fri, 31 Dec 9999 23:59:59 GMT"});
+    const DateTime before = DateTime::LocalNow();
+    EXPECT_FALSE(StartClock().IsGotInternetTime());
+
+    Relaunch(settings);
+    StartClock();
+    EXPECT_GE(GameTimeController::TimeLastEnterGame.Value(), before);
+    EXPECT_LE(GameTimeController::TimeLastEnterGame.Value(), DateTime::LocalNow());
 }
 
 TEST_F(DayClockTest, AsksAgainEveryFiveGameSecondsUntilItIsAnswered) {
