@@ -10,7 +10,7 @@ namespace Brendix::Vortano {
 /// Sees that new rails never come on inside the scenery, where the contacts would hold them for good: a
 /// stroke drawn against a wall would stay stuck in it. It turns the wheel to the nearest angle at which the
 /// rails are free, or else eases the vehicle back and up a little. A shape that has no room where it is, such
-/// as one too big for a tunnel, is left where it is.
+/// as a ring too big for a tunnel, is left where it is.
 class RailClearance : public Component {
 public:
     Ref<RigidBody> wheel;  ///< Turns about its hub, with the rails on it.

@@ -61,12 +61,12 @@ TEST_F(RedrawPlayerTest, FindsWhatHoldsTheVehicleWhenItIsStuck) {
         // Ahead, and within the reach of the stroke that rests against it: the line is 2.45 long.
         EXPECT_GT(seen.obstacle->nearFace, seen.stuckZ);
         EXPECT_LT(seen.obstacle->nearFace, seen.stuckZ + 2.5f);
-        if (seen.clearedAt) {
-            EXPECT_GT(*seen.clearedAt, *seen.redrawnAt);
-            EXPECT_GT(PlayerZ(), ClearingZ(*seen.obstacle));
-            EXPECT_EQ(report.result, RaceResult::None) << "it stops soon after the clear";
-            EXPECT_NEAR(report.seconds, *seen.clearedAt + 0.5, 0.1);
-        }
+        // The fitting stroke, drawn against what holds the vehicle, gets it past.
+        ASSERT_TRUE(seen.clearedAt) << "the fitting stroke never cleared the " << held.piece;
+        EXPECT_GT(*seen.clearedAt, *seen.redrawnAt);
+        EXPECT_GT(PlayerZ(), ClearingZ(*seen.obstacle));
+        EXPECT_EQ(report.result, RaceResult::None) << "it stops soon after the clear";
+        EXPECT_NEAR(report.seconds, *seen.clearedAt + 0.5, 0.1);
     }
 }
 

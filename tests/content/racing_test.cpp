@@ -13,11 +13,14 @@
 #include "props/constant_torque.h"
 #include "props/rope.h"
 #include "props/softy_shape.h"
+#include "race/rail_clearance.h"
 #include "race/rail_holder.h"
 #include "support/engine_test.h"
 #include "track/platform.h"
 
 namespace {
+
+using Brendix::Vortano::RailClearance;
 
 /// Really races the shipped scenes, on the real tracks.
 class RacingTest : public EngineTest {
@@ -82,6 +85,39 @@ protected:
                                                  {Layer::kPlatform, Layer::kObstacle});
         return std::any_of(found.begin(), found.begin() + count,
                            [](const Ref<Collider>& each) { return !each->IsTrigger(); });
+    }
+
+    static bool AllRailsOn() {
+        return std::ranges::all_of(Wheel().Get<RailHolder>().GetColliders(),
+                                   [](const Ref<Collider>& each) { return each->Enabled(); });
+    }
+
+    static std::ptrdiff_t RailsInsideTheScenery() {
+        return std::ranges::count_if(Wheel().Get<RailHolder>().GetColliders(), IsInsideTheScenery);
+    }
+
+    /// The box of the first piece of that name along the player's lane.
+    static Bounds FirstPieceInPlayersLane(std::string_view name) {
+        std::optional<Bounds> first;
+        for (const Ref<BoxCollider>& box : Scenes::FindAll<BoxCollider>()) {
+            const Vec3 at = box->Object().ToWorld(box->Center());
+            if (box->Object().Name() != name || std::abs(at.x - kPlayerLane) >= 1) continue;
+            const Bounds bounds{at - box->Size() / 2.0f, at + box->Size() / 2.0f};
+            if (!first || bounds.min.z < first->min.z) first = bounds;
+        }
+        Require(first.has_value(), "the player's lane has no {}", name);
+        return *first;
+    }
+
+    /// Turns the wheel about its hub until the player's farthest rail collider lies `direction` from it.
+    static void TurnTheRailsTo(Vec3 direction) {
+        Vec3 tip{0};
+        for (const Ref<Collider>& collider : Wheel().Get<RailHolder>().GetColliders()) {
+            const Vec3 offset = collider->Object().Position() - Wheel().Position();
+            if (std::hypot(offset.y, offset.z) > Length(tip)) tip = {0, offset.y, offset.z};
+        }
+        const float degrees = Degrees(std::atan2(Cross(tip, direction).x, Dot(tip, direction)));
+        Wheel().SetRotation(AngleAxis(degrees, kRight) * Wheel().Rotation());
     }
 
     std::optional<RaceRunner> runner;
@@ -300,15 +336,10 @@ TEST_F(RacingTest, ALongShapeDrawnAgainstAWallComesOnOutsideItAndGetsOver) {
                 << platform << ": the ring was never held";
 
             Finger().Draw(fitting);
-            const auto allOn = [] {
-                const auto colliders = Wheel().Get<RailHolder>().GetColliders();
-                return std::ranges::all_of(colliders,
-                                           [](const Ref<Collider>& each) { return each->Enabled(); });
-            };
-            ASSERT_TRUE(RunUntil([&] { return !allOn(); }, 1)) << platform << ": the new rails never came";
-            ASSERT_TRUE(RunUntil(allOn, 1)) << platform;
-            const auto colliders = Wheel().Get<RailHolder>().GetColliders();
-            EXPECT_EQ(std::ranges::count_if(colliders, IsInsideTheScenery), 0) << platform;
+            ASSERT_TRUE(RunUntil([] { return !AllRailsOn(); }, 1))
+                << platform << ": the new rails never came";
+            ASSERT_TRUE(RunUntil(AllRailsOn, 1)) << platform;
+            EXPECT_EQ(RailsInsideTheScenery(), 0) << platform;
             // Over the wall, which is 1.5 long at most, and clear of it.
             const float held = PlayerPosition().z;
             EXPECT_TRUE(RunUntil([&] { return PlayerPosition().z > held + 2.5f; }, 6)) << platform;
@@ -324,14 +355,55 @@ TEST_F(RacingTest, ALongShapeDrawnInATunnelIsHeldThereAndNeverFlung) {
     Finger().Draw(StrokeOf(Shape::Stick));
     const Vec3 drawnAt = PlayerPosition();
     Bounds path;
+    bool wentOff = false;
+    std::optional<std::ptrdiff_t> insideAsTheyCameOn;
     for (int frame = 0; frame < 180; ++frame) {
         Step();
         path.Include(PlayerPosition());
+        wentOff = wentOff || !AllRailsOn();
+        if (wentOff && AllRailsOn() && !insideAsTheyCameOn) insideAsTheyCameOn = RailsInsideTheScenery();
     }
+    ASSERT_TRUE(insideAsTheyCameOn) << "the new rails never came on";
+    // The wheel is turned until the line is clear of the roof and of the road.
+    EXPECT_EQ(*insideAsTheyCameOn, 0);
     EXPECT_LT(path.max.z - drawnAt.z, 1);
     // The roof is 1.3 above the road, and the hull's radius 0.3.
     EXPECT_LT(path.max.y, 1.05f);
     EXPECT_GT(path.min.y, 0.25f);
+}
+
+// The vehicle is put where the tip of a line that has just come on lies in the piece, as if it had been
+// drawn there.
+TEST_F(RacingTest, ARailThatComesOnInARoofOrInTheFaceOfAWallIsTurnedOutOfIt) {
+    struct StuckTip {
+        const char* platform;
+        const char* piece;
+        Vec3 pointing;
+        Vec3 (*tipIn)(const Bounds& piece);
+    };
+    const StuckTip cases[] = {
+        // 3 cm into the face, short of the wall behind it, which is on another layer.
+        {"wall", "Face", kForward,
+         [](const Bounds& face) { return Vec3(kPlayerLane, face.max.y - 0.4f, face.min.z + 0.03f); }},
+        // Straight up from under the roof, and deep into it.
+        {"tunnel-long", "Roof", kUp,
+         [](const Bounds& roof) { return Vec3(kPlayerLane, roof.min.y + 1.7f, roof.min.z + 3); }},
+    };
+    for (const StuckTip& stuck : cases) {
+        SCOPED_TRACE(stuck.platform);
+        LoadTrack(stuck.platform);
+        Finger().Draw(StrokeOf(Shape::Stick));
+        ASSERT_TRUE(RunUntil([] { return !AllRailsOn(); }, 1)) << "the rails never came";
+        ASSERT_TRUE(RunUntil(AllRailsOn, 1));
+
+        TurnTheRailsTo(stuck.pointing);
+        const Vec3 tip = stuck.tipIn(FirstPieceInPlayersLane(stuck.piece));
+        Scenes::FindWithTag(Tag::kPlayer)->SetPosition(tip - stuck.pointing * SolidReach());
+        ASSERT_GT(RailsInsideTheScenery(), 0) << "the tip is not in the " << stuck.piece;
+
+        EXPECT_TRUE(Wheel().Get<RailClearance>().Free());
+        EXPECT_EQ(RailsInsideTheScenery(), 0);
+    }
 }
 
 TEST_F(RacingTest, NoStrokeSendsAVehicleThroughTheGroundOrIntoOrbit) {
