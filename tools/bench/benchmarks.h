@@ -6,6 +6,9 @@ void BenchWindow();
 /// The cost of a race, a drawing and a level change, without drawing.
 void BenchSimulation();
 
+/// The loudness and peaks of the real mix over whole races, and how the master's limiter acts on it.
+void BenchLoudness();
+
 /// The long trials, which take some minutes.
 void BenchEndurance();
 

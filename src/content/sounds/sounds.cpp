@@ -4,11 +4,17 @@
 #include "content/lanes.h"
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
+#include "engine/sound/sound_output.h"
 
 namespace Sounds {
 namespace {
 
 constexpr int kPencilVariants = 6;
+/// The effects and the music are written at the levels at which they are heard together, and the whole mix
+/// lifted by this much sits at the -18 LUFS that other games on a phone or a laptop keep, so that a player
+/// who comes from them need not turn the volume up. The output's limiter catches the few peaks it lifts too
+/// far.
+constexpr float kMasterDecibels = 5;
 
 /// The run's one mixer, which the sources of all scenes share.
 struct Groups {
@@ -29,6 +35,7 @@ std::string PencilName(int variant) {
 }  // namespace
 
 void RegisterClips() {
+    SoundOutput::SetMasterDecibels(kMasterDecibels);
     AudioClips::Add(AudioClipPath::bgm, MakeMusic);
     AddEffect(kClick, Effects::Click);
     AddEffect(kPanelPop, Effects::Pop);

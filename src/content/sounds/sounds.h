@@ -20,7 +20,7 @@ inline constexpr const char* kCrash = "game_crash";
 inline constexpr const char* kWin = AudioClipPath::level_win;
 inline constexpr const char* kLose = AudioClipPath::level_lose;
 
-/// Once for a run, before the first scene. It computes nothing yet.
+/// Once for a run, before the first scene: it also sets the level of the whole mix. It computes nothing yet.
 void RegisterClips();
 
 /// The music starts at the manager's first frame and ends with its object.

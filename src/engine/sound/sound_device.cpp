@@ -14,8 +14,6 @@ namespace {
 constexpr Uint16 kSpeakerBlock = 1024;
 /// A change of gain takes about 3 ms.
 constexpr float kRampSamples = 128;
-/// Each sample, the limiter's gain climbs back this share of its way to 1: two thirds in a tenth of a second.
-constexpr float kLimiterRelease = 1.0f / (0.1f * kSampleRate);
 constexpr float kFullScale = 32767;
 
 /// Hides standard error while it lives: the drivers fill it with complaints about each device they try.
@@ -102,6 +100,7 @@ void SoundDevice::Queue(int channel, std::span<const Sample> samples) {
     const std::size_t size = to.ring.size();
     const std::size_t count = std::min(samples.size(), size - to.queued);
     for (std::size_t i = 0, at = (to.next + to.queued) % size; i < count; ++i, at = (at + 1) % size) {
+        loudestQueued = std::max({loudestQueued, std::abs(samples[i].x), std::abs(samples[i].y)});
         to.ring[at] = StoredSample(glm::clamp(samples[i], -1.0f, 1.0f) * kFullScale);
     }
     to.queued += count;
@@ -117,9 +116,19 @@ void SoundDevice::Steer(int channel, float gain, bool paused) {
     steered.rampStep = (gain - steered.heardGain) / kRampSamples;
 }
 
-void SoundDevice::Mix(std::span<Sample> samples) {
+void SoundDevice::SetMasterGain(float gain) {
     const std::scoped_lock locked(lock);
-    MixLocked(samples);
+    limiter.masterGain = gain;
+}
+
+float SoundDevice::LoudestQueued() {
+    const std::scoped_lock locked(lock);
+    return loudestQueued;
+}
+
+void SoundDevice::Mix(std::span<Sample> samples, std::span<float> limiterGains) {
+    const std::scoped_lock locked(lock);
+    MixLocked(samples, limiterGains);
 }
 
 void SoundDevice::FeedSpeakers(void* device, std::uint8_t* stream, int bytes) {
@@ -137,12 +146,12 @@ void SoundDevice::FeedSpeakers(void* device, std::uint8_t* stream, int bytes) {
     }
 }
 
-void SoundDevice::MixLocked(std::span<Sample> mix) {
+void SoundDevice::MixLocked(std::span<Sample> mix, std::span<float> limiterGains) {
     std::ranges::fill(mix, Sample());
     for (Channel& channel : channels) {
         if (channel.taken && !channel.paused) channel.PlayInto(mix);
     }
-    limiter.Apply(mix);
+    limiter.Apply(mix, limiterGains);
 }
 
 void SoundDevice::Channel::PlayInto(std::span<Sample> mix) {
@@ -156,12 +165,4 @@ void SoundDevice::Channel::PlayInto(std::span<Sample> mix) {
         next = (next + 1) % ring.size();
     }
     queued -= count;
-}
-
-void SoundDevice::Limiter::Apply(std::span<Sample> mix) {
-    for (Sample& sample : mix) {
-        const float peak = std::max(std::abs(sample.x), std::abs(sample.y));
-        gain = std::min(gain + (1 - gain) * kLimiterRelease, peak > 1 ? 1 / peak : 1.0f);
-        sample *= gain;
-    }
 }

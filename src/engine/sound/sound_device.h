@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sound/audio_clip.h"
+#include "engine/sound/master_limiter.h"
 
 /// The run's sound output, if it has one. Private to this folder.
 ///
@@ -40,8 +41,13 @@ public:
     /// A change of gain is heard as a short ramp, not as a click.
     void Steer(int channel, float gain, bool paused);
 
-    /// The next samples of the loopback device.
-    void Mix(std::span<Sample> samples);
+    /// A factor on the whole mix, ahead of its limiter.
+    void SetMasterGain(float gain);
+    /// The greatest swing of any sample queued so far; from 1 on, samples were cut to full scale to be held.
+    float LoudestQueued();
+
+    /// The next samples of the loopback device, and the limiter's gain on each of them.
+    void Mix(std::span<Sample> samples, std::span<float> limiterGains);
 
 private:
     /// Held at 16 bits a speaker, as sound cards take it.
@@ -61,20 +67,15 @@ private:
         void PlayInto(std::span<Sample> mix);
     };
 
-    /// Turns the mix down at once where it would pass full scale, and back up over a tenth of a second.
-    struct Limiter {
-        float gain = 1;
-        void Apply(std::span<Sample> mix);
-    };
-
     static void FeedSpeakers(void* device, std::uint8_t* stream, int bytes);
-    void MixLocked(std::span<Sample> mix);
+    void MixLocked(std::span<Sample> mix, std::span<float> limiterGains = {});
     void Close();
 
     std::mutex lock;
     bool open = false;
     std::uint32_t speakers = 0;
     std::array<Channel, kChannels> channels;
-    Limiter limiter;
+    MasterLimiter limiter;
+    float loudestQueued = 0;
     std::vector<Sample> speakerMix;
 };

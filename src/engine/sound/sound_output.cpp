@@ -11,6 +11,7 @@ struct Recording {
     bool running = false;
     std::int64_t samplesMixed = 0;
     std::vector<Sample> mix;
+    std::vector<float> limiterGains;
 };
 
 void RecordUpToNow(Recording& recording) {
@@ -18,13 +19,29 @@ void RecordUpToNow(Recording& recording) {
     const auto count =
         static_cast<std::size_t>(samplesDue - std::exchange(recording.samplesMixed, samplesDue));
     recording.mix.resize(recording.mix.size() + count);
-    Service<SoundDevice>().Mix(std::span(recording.mix).last(count));
+    recording.limiterGains.resize(recording.mix.size());
+    Service<SoundDevice>().Mix(std::span(recording.mix).last(count),
+                               std::span(recording.limiterGains).last(count));
 }
 
 }  // namespace
 
 std::vector<Sample> TakeMix() {
-    return std::exchange(Service<Recording>().mix, {});
+    Recording& recording = Service<Recording>();
+    recording.limiterGains.clear();
+    return std::exchange(recording.mix, {});
+}
+
+std::vector<float> LimiterGains() {
+    return Service<Recording>().limiterGains;
+}
+
+void SetMasterDecibels(float decibels) {
+    Service<SoundDevice>().SetMasterGain(std::pow(10.0f, decibels / 20));
+}
+
+float LoudestQueued() {
+    return Service<SoundDevice>().LoudestQueued();
 }
 
 void Open(SoundMode mode) {

@@ -15,6 +15,15 @@ namespace SoundOutput {
 
 /// What the loopback device has mixed since the last call.
 std::vector<Sample> TakeMix();
+/// The limiter's gain on each sample that the next `TakeMix` returns.
+std::vector<float> LimiterGains();
+
+/// Lifts or lowers the whole mix, ahead of the limiter that keeps it under full scale. Set it before anything
+/// sounds, for it takes effect at once.
+void SetMasterDecibels(float decibels);
+/// The greatest swing of any sample that a sound has handed to the output so far, before its gains; from 1
+/// on, samples were cut to full scale.
+float LoudestQueued();
 
 // For the engine's loop.
 

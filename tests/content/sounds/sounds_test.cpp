@@ -10,6 +10,8 @@ constexpr std::array kEffects{Sounds::kClick, Sounds::kPanelPop, Sounds::kCoin, 
                               Sounds::kBoost, Sounds::kBounce,   Sounds::kBurn, Sounds::kFreeze,
                               Sounds::kCrash, Sounds::kWin,      Sounds::kLose};
 constexpr int kTenth = kSampleRate / 10;
+/// -1.5 dBFS, the output limiter's ceiling, and a little for rounding.
+constexpr float kCeiling = 0.8415f;
 
 /// The loudness of each stretch of `length` samples.
 std::vector<float> Loudnesses(std::span<const Sample> mix, std::size_t length) {
@@ -24,6 +26,7 @@ protected:
 
     std::vector<Sample> Listen(float seconds) {
         Run(seconds);
+        limiterGains = SoundOutput::LimiterGains();
         return SoundOutput::TakeMix();
     }
 
@@ -33,6 +36,7 @@ protected:
     }
 
     AudioMrg& manager = Sounds::AddManager(SceneObject::Create("Sound"));
+    std::vector<float> limiterGains;
 };
 
 TEST_F(SoundsTest, TheMusicIsLongEvenAndVariedAndLoopsWithoutASeam) {
@@ -40,7 +44,9 @@ TEST_F(SoundsTest, TheMusicIsLongEvenAndVariedAndLoopsWithoutASeam) {
     EXPECT_GT(music->Length(), 60);
     const std::vector<Sample> mix = Listen(music->Length() + 2);
 
-    EXPECT_LT(Peak(mix), 0.4f);
+    // The music alone never reaches the limiter, even when the master has lifted it.
+    EXPECT_THAT(limiterGains, testing::Each(1.0f));
+    EXPECT_LT(Peak(mix), 0.75f * kCeiling);
     const auto levels = Loudnesses(mix, kSampleRate);
     EXPECT_THAT(levels, testing::Each(testing::AllOf(testing::Gt(-32), testing::Lt(-20))));
 
@@ -60,7 +66,8 @@ TEST_F(SoundsTest, EveryEffectIsClearlyAudibleAndStartsAndEndsWithoutAClick) {
         manager.PlaySound(effect, false);
         const std::vector<Sample> mix = Listen(2.5f);
         EXPECT_GT(std::ranges::max(Loudnesses(mix, kTenth / 2)), -26);
-        EXPECT_LT(Peak(mix), 0.45f);
+        EXPECT_THAT(limiterGains, testing::Each(1.0f));
+        EXPECT_LT(Peak(mix), kCeiling);
         EXPECT_FALSE(manager.IsPlaying(effect));
 
         const auto clip = AudioClips::Find(effect);
@@ -74,17 +81,19 @@ TEST_F(SoundsTest, EveryEffectIsClearlyAudibleAndStartsAndEndsWithoutAClick) {
     EXPECT_GT(Loudness(Listen(2)), -34);
 }
 
-TEST_F(SoundsTest, AllEffectsAtOnceOverTheMusicStayBelowTheLimiter) {
+TEST_F(SoundsTest, AllEffectsAtOnceOverTheMusicStayUnderTheCeiling) {
     Draw();
     for (int round = 0; round < 5; ++round) {
         for (const char* effect : kEffects) manager.PlaySound(effect, false);
-        EXPECT_LT(Peak(Listen(2.3f)), 0.95f);
+        EXPECT_LE(Peak(Listen(2.3f)), kCeiling);
     }
+    EXPECT_LT(SoundOutput::LoudestQueued(), 1);
 }
 
 TEST_F(SoundsTest, APileOfOneEffectIsTurnedDownInsteadOfClipped) {
     for (int coin = 0; coin < 30; ++coin) manager.PlaySound(Sounds::kCoin, false);
-    EXPECT_LT(Peak(Listen(1)), 1.001f);
+    EXPECT_LE(Peak(Listen(1)), kCeiling);
+    EXPECT_LT(std::ranges::min(limiterGains), 0.5f);
 }
 
 TEST(SynthTest, AWrittenNoteSoundsAtItsPitchHoweverTheClipIsCutIntoBlocks) {
