@@ -26,7 +26,8 @@ bool IsPlausible(DateTime time) {
 /// A device clock beyond what the text can hold would make every later launch a first start: such a time
 /// leaves the previous start in place.
 void WriteStart(DateTime time) {
-    if (IsStorable(time)) Preferences::SetString(kLastStartKey, GameTimeController::DateTimeDetailToStr(time));
+    if (IsStorable(time))
+        Preferences::SetString(kLastStartKey, GameTimeController::DateTimeDetailToStr(time));
 }
 
 struct Events {
