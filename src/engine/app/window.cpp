@@ -1,6 +1,8 @@
 #include "engine/app/window.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include <SDL.h>
 
@@ -34,25 +36,18 @@ IVec2 SizeOf(const SDL_Rect& room) {
     return {room.w, room.h};
 }
 
-/// The top left corner of something of `size` in the middle of `room`.
-IVec2 Centered(IVec2 size, const SDL_Rect& room) {
-    return IVec2(room.x, room.y) + (SizeOf(room) - size) / 2;
+IVec2 CornerOf(const SDL_Rect& room) {
+    return {room.x, room.y};
 }
 
-/// Where the window manager frames the window, the frame too has to fit: the window shrinks again, keeping
-/// its shape, and moves to the middle.
-void FitFrame(SDL_Window* window, IVec2 wanted, const SDL_Rect& room) {
-    IVec2 border{};
-    IVec2 borderEnd{};
-    if (SDL_GetWindowBordersSize(window, &border.y, &border.x, &borderEnd.y, &borderEnd.x) != 0) return;
-    const IVec2 frame = border + borderEnd;
-    if (frame == IVec2(0)) return;
-
-    const IVec2 size = FitOnScreen(wanted, SizeOf(room) - frame);
-    SDL_SetWindowSize(window, size.x, size.y);
-    const IVec2 corner = Centered(size + frame, room) + border;
-    SDL_SetWindowPosition(window, corner.x, corner.y);
+/// The top left corner of something of `size` in the middle of a room.
+IVec2 Centered(IVec2 size, IVec2 roomCorner, IVec2 roomSize) {
+    return roomCorner + (roomSize - size) / 2;
 }
+
+/// A window manager frames a new window within moments of its showing. One that frames it later than this
+/// finds the window as it is: by then the player may have moved it.
+constexpr std::uint64_t kFramingMilliseconds = 2000;
 
 SDL_Window* OpenWindow(const EngineSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -71,11 +66,11 @@ SDL_Window* OpenWindow(const EngineSettings& settings) {
     const std::optional<SDL_Rect> room = shown ? UsableBounds() : std::nullopt;
     IVec2 size = shown ? settings.screenSize : IVec2(1);
     if (room) size = FitOnScreen(size, SizeOf(*room));
-    const IVec2 corner = room ? Centered(size, *room) : IVec2(SDL_WINDOWPOS_CENTERED);
+    const IVec2 corner =
+        room ? Centered(size, CornerOf(*room), SizeOf(*room)) : IVec2(SDL_WINDOWPOS_CENTERED);
     SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), corner.x, corner.y, size.x, size.y,
                                           SDL_WINDOW_OPENGL | flags);
     Require(window, "cannot open a window for OpenGL ES 3: {}", SDL_GetError());
-    if (room) FitFrame(window, settings.screenSize, *room);
     return window;
 }
 
@@ -123,15 +118,44 @@ Window::Window(const EngineSettings& settings)
       window(OpenWindow(settings), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     Require(context, "OpenGL ES 3 is not available: {}", SDL_GetError());
+    if (const std::optional<SDL_Rect> room = offscreen ? std::nullopt : UsableBounds()) {
+        frameFit = {settings.screenSize, CornerOf(*room), SizeOf(*room),
+                    SDL_GetTicks64() + kFramingMilliseconds};
+        // SDL has waited for the window to show, and a manager that frames a window before it shows it has
+        // set the frame by then: the next events tell SDL of it, before anything is drawn.
+        SDL_PumpEvents();
+        FitFrame();
+    }
     SDL_GL_SetSwapInterval(1);
     // Keys are only buttons here, and an input method would swallow them.
     SDL_StopTextInput();
+}
+
+void Window::FitFrame() {
+    if (!frameFit) return;
+    IVec2 border{};
+    IVec2 borderEnd{};
+    const bool told =
+        SDL_GetWindowBordersSize(window.get(), &border.y, &border.x, &borderEnd.y, &borderEnd.x) == 0;
+    const IVec2 frame = border + borderEnd;
+    // SDL knows no frame until the manager has framed the window, and without a manager it never will.
+    const bool framed = told && frame != IVec2(0);
+    const bool mayFrameLater = told && SDL_GetTicks64() < frameFit->lastChance;
+    if (!framed && mayFrameLater) return;
+    const FrameFit fit = *std::exchange(frameFit, std::nullopt);
+    if (!framed) return;
+
+    const IVec2 size = FitOnScreen(fit.wanted, fit.roomSize - frame);
+    SDL_SetWindowSize(window.get(), size.x, size.y);
+    const IVec2 corner = Centered(size + frame, fit.roomCorner, fit.roomSize) + border;
+    SDL_SetWindowPosition(window.get(), corner.x, corner.y);
 }
 
 bool Window::PollEvents() {
     if (offscreen) return false;
 
     SDL_PumpEvents();
+    FitFrame();
     Screen::Resize(DrawableSize());
 
     bool lostFocus = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/app/engine.h"
 
@@ -38,11 +40,24 @@ private:
         ~Video();
     };
 
+    /// The window opens fitted to the usable part of the screen, and a window manager then frames it. The
+    /// frame, once known, has to fit there too.
+    struct FrameFit {
+        IVec2 wanted;      ///< The size that the game asked for.
+        IVec2 roomCorner;  ///< The usable part of the screen, in points from the top left.
+        IVec2 roomSize;
+        std::uint64_t lastChance = 0;  ///< In SDL's milliseconds.
+    };
+
+    /// Shrinks and centres the window to fit together with its frame, once, as soon as the window manager
+    /// has framed it.
+    void FitFrame();
     void QueueInput(const SDL_Event& event) const;
     Vec2 MousePoint(int x, int y) const;
 
     bool offscreen;
     Video video;
+    std::optional<FrameFit> frameFit;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
 };

@@ -1,10 +1,10 @@
 #include <map>
 
 #include "content/game_test.h"
-#include "content/real_window/virtual_desktop.h"
 #include "engine/core/screen.h"
 #include "engine/ui/rounded_panel.h"
 #include "support/pictures.h"
+#include "support/virtual_desktop.h"
 
 using testing::HasSubstr;
 

@@ -1,4 +1,4 @@
-#include "content/real_window/virtual_desktop.h"
+#include "support/virtual_desktop.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/real_window/process.h"
 #include "engine/core/color.h"
+#include "support/process.h"
 
 /// An X server of the test's own, with its mouse, keys and screen. Points start at the lower left.
 class VirtualDesktop {
@@ -11,6 +11,8 @@ public:
 
     /// The setting of the environment that sends a program's window here.
     const std::string& DisplaySetting() const { return displaySetting; }
+    /// The same, as `DISPLAY` holds it.
+    std::string DisplayName() const { return displaySetting.substr(displaySetting.find('=') + 1); }
 
     /// Presses the mouse at the first point, moves it through the others and lets go.
     void Drag(const std::vector<Vec2>& points) const;

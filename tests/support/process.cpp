@@ -1,4 +1,4 @@
-#include "content/real_window/process.h"
+#include "support/process.h"
 
 #include <chrono>
 #include <csignal>
