@@ -9,6 +9,9 @@ void BenchSimulation();
 /// The loudness and peaks of the real mix over whole races, and how the master's limiter acts on it.
 void BenchLoudness();
 
+/// How long a frame waits for the later time requests behind a portal, with the system's authorities.
+void BenchNetwork();
+
 /// The long trials, which take some minutes.
 void BenchEndurance();
 

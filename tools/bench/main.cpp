@@ -28,6 +28,7 @@ void RunBenchmarks(std::string_view which) {
         fmt::print("The figures of the real window are left out; they need a display, such as xvfb-run's.\n");
     }
     BenchSimulation();
+    BenchNetwork();
     BenchLoudness();
 }
 

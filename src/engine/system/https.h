@@ -14,8 +14,11 @@ struct NetworkSettings {
     std::filesystem::path trustedCertificate;  ///< A PEM file to trust in place of the system's authorities.
 };
 
-/// A client that verifies certificates and follows no redirects.
+/// A client that verifies certificates and follows no redirects. A request's name look-up that has not
+/// ended when its time is up goes on to its end, and no other request starts until it has.
 namespace Https {
+
+class Exchange;
 
 struct Response {
     int status = 0;
@@ -25,14 +28,15 @@ struct Response {
     std::optional<std::string> Header(const std::string& name) const;
 };
 
-/// Sends a HEAD request and waits for the answer, whatever its status. Throws if there is none, or if the
-/// run may not use the network.
+/// Sends a HEAD request and waits for the answer, whatever its status. Throws if there is none, if the run
+/// may not use the network, or while the name look-up of an earlier request goes on.
 Response Head(const std::string& url);
 
 /// A HEAD request that goes on while the game does: the frame never waits for it.
 class HeadRequest {
 public:
-    /// Sends the request. Throws if the run may not use the network.
+    /// Sends the request. Throws if the run may not use the network, or while the name look-up of an earlier
+    /// request goes on.
     explicit HeadRequest(const std::string& url);
     HeadRequest(const HeadRequest&) = delete;
     HeadRequest& operator=(const HeadRequest&) = delete;
@@ -44,8 +48,7 @@ public:
     Response Answer() const;
 
 private:
-    struct Transfer;
-    std::unique_ptr<Transfer> transfer;
+    std::unique_ptr<Exchange> exchange;
 };
 
 /// Called by the engine.

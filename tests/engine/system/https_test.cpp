@@ -1,7 +1,10 @@
 #include <cstdlib>
+#include <ranges>
+#include <thread>
 
 #include "engine/core/stopwatch.h"
 #include "engine/system/https.h"
+#include "made_up_names.h"
 #include "support/engine_test.h"
 #include "support/tls/black_hole.h"
 #include "support/tls/connect_proxy.h"
@@ -12,8 +15,28 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
+/// How many entries a folder of the process's own, such as "/proc/self/task", has.
+int CountOf(const std::filesystem::path& folder) {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
 class HttpsTest : public EngineTest {
 protected:
+    ~HttpsTest() override {
+        for (const auto& [name, value] : std::views::reverse(earlierEnvironment)) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            if (!value) unsetenv(name.c_str());
+        }
+    }
+
+    /// Until the test ends; `value` null removes the variable.
+    void SetEnvironment(const std::string& name, const char* value) {
+        const char* earlier = std::getenv(name.c_str());
+        earlierEnvironment.emplace_back(name, earlier ? std::optional<std::string>(earlier) : std::nullopt);
+        if (value) setenv(name.c_str(), value, 1);
+        if (!value) unsetenv(name.c_str());
+    }
+
     /// The long time-out keeps a busy machine from failing a test.
     void Trust(const std::filesystem::path& certificate, std::chrono::milliseconds timeout = 30s) {
         Relaunch({.network = {.allowed = true, .timeout = timeout, .trustedCertificate = certificate}});
@@ -27,7 +50,21 @@ protected:
         }
     }
 
+    /// The same through a request that goes on while the game does, taken further once a millisecond.
+    static std::string LaterFailureOf(const std::string& url) {
+        try {
+            Https::HeadRequest request(url);
+            while (!request.IsDone()) std::this_thread::sleep_for(1ms);
+            return fmt::format("answered {}", request.Answer().status);
+        } catch (const Error& failure) {
+            return failure.what();
+        }
+    }
+
     TlsServer server{TempFolder()};
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> earlierEnvironment;
 };
 
 TEST_F(HttpsTest, ReadsTheStatusAndHeadersOfAHeadRequest) {
@@ -61,6 +98,54 @@ TEST_F(HttpsTest, ADeadFirstAddressLeavesTimeForALiveSecondOne) {
     EXPECT_EQ(FailureOf(fmt::format("https://localhost:{}/", live.Port())), "answered 200");
 }
 
+TEST_F(HttpsTest, ADeadFirstAddressLeavesTimeForALiveSecondOneOfTheSameFamily) {
+    MadeUpNames names;
+    names.Add("dead-then-live.test", {"127.0.0.2", "127.0.0.1"});
+    TlsServer live(TempFolder(), "dead-then-live.test");
+    const BlackHole dead("127.0.0.2", live.Port());
+    live.Answer("200 OK");
+    Trust(live.Certificate(), NetworkSettings().timeout);
+    const std::string url = fmt::format("https://dead-then-live.test:{}/", live.Port());
+
+    int answered = 0;
+    for (int request = 0; request < 10; ++request) answered += FailureOf(url) == "answered 200";
+    EXPECT_EQ(answered, 10);
+    EXPECT_EQ(LaterFailureOf(url), "answered 200");
+}
+
+TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileMore) {
+    MadeUpNames names;
+    names.Hang("hangs.test");
+    server.Answer("200 OK");
+    Trust(server.Certificate(), 100ms);
+    const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
+    EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
+    const int threads = CountOf("/proc/self/task");
+    const int files = CountOf("/proc/self/fd");
+
+    for (int period = 0; period < 20; ++period) {
+        EXPECT_THAT(LaterFailureOf(url), HasSubstr("look-up")) << period;
+    }
+    EXPECT_EQ(CountOf("/proc/self/task"), threads);
+    EXPECT_EQ(CountOf("/proc/self/fd"), files);
+    EXPECT_EQ(names.Hanging(), 1);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    // The library hears of the look-up's end a moment after it has returned.
+    names.Release();
+    std::string afterwards;
+    for (int tries = 0; tries < 1000; ++tries, std::this_thread::sleep_for(1ms)) {
+        if ((afterwards = LaterFailureOf(server.Url())).find("look-up") == std::string::npos) break;
+    }
+    EXPECT_EQ(afterwards, "answered 200");
+
+    // A run ends without waiting for one, as the game quits.
+    names.Hang("hangs.test");
+    EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
+    Trust(server.Certificate(), 100ms);
+    EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
+}
+
 TEST_F(HttpsTest, TheTimeOutHoldsWhileTheServerKeepsSending) {
     server.Trickle();
     Trust(server.Certificate(), NetworkSettings().timeout);
@@ -92,7 +177,10 @@ TEST_F(HttpsTest, RefusesAnUnknownCertificateAWrongNamePlainHttpAndAForgedLine) 
     Trust(misnamed.Certificate());
     EXPECT_THAT(FailureOf(fmt::format("https://localhost:{}/", misnamed.Port())), HasSubstr("certificate"));
     EXPECT_THAT(FailureOf("http://" + server.Host()), HasSubstr("Unsupported protocol"));
-    EXPECT_THAT(FailureOf(server.Url() + " HTTP/1.1\r\nHost: elsewhere"), HasSubstr("control characters"));
+    for (const std::string& forged : {server.Url() + " HTTP/1.1\r\nHost: elsewhere", server.Url() + "a b",
+                                      server.Url() + "a\tb", server.Url() + "a\x7f"}) {
+        EXPECT_THAT(FailureOf(forged), HasSubstr("control characters")) << forged;
+    }
     EXPECT_THAT(server.Requests(), IsEmpty());
     EXPECT_THAT(impostor.Requests(), IsEmpty());
     EXPECT_THAT(misnamed.Requests(), IsEmpty());
@@ -103,20 +191,36 @@ TEST_F(HttpsTest, TrustsTheSystemsBundleWhenItsFolderKnowsNoAuthority) {
     std::filesystem::create_directory(emptyFolder);
     TlsServer other(TempFolder());
     server.Answer("200 OK");
-    setenv("SSL_CERT_DIR", emptyFolder.c_str(), 1);
+    SetEnvironment("SSL_CERT_DIR", emptyFolder.c_str());
     Trust("");
 
-    setenv("SSL_CERT_FILE", server.Certificate().c_str(), 1);
+    SetEnvironment("SSL_CERT_FILE", server.Certificate().c_str());
     EXPECT_EQ(FailureOf(server.Url()), "answered 200");
-    setenv("SSL_CERT_FILE", other.Certificate().c_str(), 1);
+    SetEnvironment("SSL_CERT_FILE", other.Certificate().c_str());
     EXPECT_THAT(FailureOf(server.Url()), HasSubstr("certificate"));
+}
+
+TEST_F(HttpsTest, TrustsTheSystemsFolderWhenItsBundleKnowsNoAuthority) {
+    const std::filesystem::path folder = TempFolder() / "authorities";
+    std::filesystem::create_directory(folder);
+    server.CopyCertificateInto(folder);
+    const TlsServer other(TempFolder());
+    server.Answer("200 OK");
+    SetEnvironment("SSL_CERT_FILE", other.Certificate().c_str());
+    SetEnvironment("SSL_CERT_DIR", folder.c_str());
+    Trust("");
+
+    EXPECT_EQ(FailureOf(server.Url()), "answered 200");
+    EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
+    SetEnvironment("SSL_CERT_DIR", (TempFolder() / "nowhere").c_str());
+    EXPECT_THAT(LaterFailureOf(server.Url()), HasSubstr("certificate"));
 }
 
 TEST_F(HttpsTest, GoesThroughTheProxyThatTheEnvironmentNames) {
     const ConnectProxy proxy;
     server.Answer("200 OK", {"Date: Sat, 09 Mar 2024 12:00:00 GMT"});
-    for (const char* exempt : {"no_proxy", "NO_PROXY"}) unsetenv(exempt);
-    setenv("https_proxy", proxy.Url().c_str(), 1);
+    for (const char* exempt : {"no_proxy", "NO_PROXY"}) SetEnvironment(exempt, nullptr);
+    SetEnvironment("https_proxy", proxy.Url().c_str());
     Trust(server.Certificate());
 
     EXPECT_EQ(Https::Head(server.Url()).Header("date"), "Sat, 09 Mar 2024 12:00:00 GMT");

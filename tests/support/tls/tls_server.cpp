@@ -95,6 +95,14 @@ TlsServer::~TlsServer() {
     close(listener);
 }
 
+void TlsServer::CopyCertificateInto(const std::filesystem::path& authorities) const {
+    const auto own = Own(PEM_read_bio_X509(Own(BIO_new_file(certificate.c_str(), "r"), BIO_free).get(),
+                                           nullptr, nullptr, nullptr),
+                         X509_free);
+    const unsigned long hash = X509_subject_name_hash(own.get());
+    std::filesystem::copy_file(certificate, authorities / fmt::format("{:08x}.0", hash));
+}
+
 std::string TlsServer::Host() const {
     return Loopback::Host(address, port);
 }

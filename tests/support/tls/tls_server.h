@@ -24,6 +24,9 @@ public:
     std::string Host() const;
     std::string Url() const { return "https://" + Host() + "/"; }
     const std::filesystem::path& Certificate() const { return certificate; }
+    /// Puts a copy of the certificate into a folder of authorities, under the name by which it is looked for
+    /// there.
+    void CopyCertificateInto(const std::filesystem::path& authorities) const;
 
     /// What requests get from now on: `Answer("302 Found", {"Location: /next"})`.
     void Answer(const std::string& status, const std::vector<std::string>& headers = {});
