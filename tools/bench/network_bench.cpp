@@ -1,13 +1,12 @@
 #include <thread>
 
-#include <unistd.h>
-
 #include "benchmarks.h"
 #include "engine/app/engine.h"
 #include "engine/core/error.h"
 #include "engine/core/stopwatch.h"
 #include "engine/system/https.h"
 #include "figures.h"
+#include "race_pool.h"
 #include "support/tls/tls_server.h"
 
 namespace {
@@ -15,23 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kLaterRequests = 30;
-
-/// A folder of the bench's own, of a name that nobody can guess, removed at the end.
-struct PrivateFolder {
-    PrivateFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "vortano-bench-XXXXXX").string();
-        Require(mkdtemp(name.data()) != nullptr, "cannot make a temporary folder");
-        path = name;
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    ~PrivateFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::filesystem::path path;
-};
 
 bool IsRefused(const std::function<Https::Response()>& answer) {
     try {
@@ -42,13 +24,10 @@ bool IsRefused(const std::function<Https::Response()>& answer) {
     }
 }
 
-}  // namespace
-
-void BenchNetwork() {
+void MeasureBehindAPortal(const std::filesystem::path& folder) {
     // Behind a portal, whose certificate the system's authorities refuse, as the day clock asks for the time:
     // the first request waited for, the later ones taken further once a frame.
-    const PrivateFolder folder;
-    TlsServer portal(folder.path);
+    TlsServer portal(folder);
     portal.Answer("200 OK", {"Date: Sat, 09 Mar 2024 12:00:00 GMT"});
     const Engine engine({.network = {.allowed = true}});
 
@@ -71,4 +50,13 @@ void BenchNetwork() {
     PrintFigure(fmt::format("later time requests behind a portal, slowest poll of {}", polls.size()),
                 Percentile(polls, 1), "ms");
     PrintFigure("later time requests behind a portal, median poll", Percentile(polls, 0.5), "ms");
+}
+
+}  // namespace
+
+void BenchNetwork() {
+    const std::filesystem::path folder = PrivateFolder("vortano-bench");
+    MeasureBehindAPortal(folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
