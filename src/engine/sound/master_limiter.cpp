@@ -17,7 +17,7 @@ constexpr int kPhases = 3;  ///< Points estimated between two samples: a quarter
 
 /// For each point between the centre sample and the next, the weights of the samples around them: a sinc
 /// narrowed by a raised cosine, weighted to a sum of 1 so that a steady mix is estimated at its level.
-using Weights = std::array<std::array<float, 12>, kPhases>;
+using Weights = std::array<std::array<float, MasterLimiter::kTaps>, kPhases>;
 
 Weights MakeWeights() {
     constexpr double kHalfWidth = 6.5;
@@ -25,7 +25,7 @@ Weights MakeWeights() {
     for (int phase = 0; phase < kPhases; ++phase) {
         const double fraction = (phase + 1) / 4.0;
         double sum = 0;
-        for (int tap = 0; tap < 12; ++tap) {
+        for (int tap = 0; tap < MasterLimiter::kTaps; ++tap) {
             const double t = fraction - (tap - 5);
             const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * t / kHalfWidth);
             const double weight = std::sin(std::numbers::pi * t) / (std::numbers::pi * t) * window;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/sound/audio_clip.h"
+#include "engine/sound/sound_output.h"
 
 /// The mix's last stage, private to this folder: the master level, then a limiter that keeps the mix under
 /// a ceiling, between its samples as well as at them.
@@ -14,8 +15,7 @@
 /// mix back up slowly, so that a loud moment is not heard to pump. A quiet mix passes untouched.
 class MasterLimiter {
 public:
-    /// -1.5 dBFS: a true-peak meter's -1 dBTP, less room for the error of the estimate between samples.
-    static constexpr float kCeiling = 0.8414f;
+    static constexpr float kCeiling = SoundOutput::kCeiling;
     /// Samples, 5 ms: how far ahead it looks, which is also how long it takes to turn the mix down.
     static constexpr int kLookAhead = 220;
     /// Samples, 40 ms: how long it holds the deepest gain of a peak before it lets the mix back up.
@@ -36,10 +36,10 @@ public:
     /// samples to `gains` unless that is empty.
     void Apply(std::span<Sample> mix, std::span<float> gains);
 
-private:
     /// Taps of the estimate between samples, centred on the stretch from one sample to the next.
     static constexpr int kTaps = 12;
 
+private:
     /// Takes in the next sample, and gives the gain that keeps the one six before it, and the stretches on
     /// either side of that one, under the ceiling.
     float GainForNext(Sample input);

@@ -13,6 +13,10 @@ enum class SoundMode {
 /// Where the sound of all sources goes.
 namespace SoundOutput {
 
+/// -1.5 dBFS: the output's limiter keeps the mix under this swing, between its samples too, so that a meter
+/// of true peaks reads at most -1 dBTP.
+inline constexpr float kCeiling = 0.8414f;
+
 /// What the loopback device has mixed since the last call.
 std::vector<Sample> TakeMix();
 /// The limiter's gain on each sample that the next `TakeMix` returns.

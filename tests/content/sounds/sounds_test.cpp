@@ -1,6 +1,7 @@
 #include "content/sounds/notation.h"
 #include "content/sounds/sounds.h"
 #include "engine/input/input.h"
+#include "engine/sound/sound_output.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
 
@@ -10,8 +11,8 @@ constexpr std::array kEffects{Sounds::kClick, Sounds::kPanelPop, Sounds::kCoin, 
                               Sounds::kBoost, Sounds::kBounce,   Sounds::kBurn, Sounds::kFreeze,
                               Sounds::kCrash, Sounds::kWin,      Sounds::kLose};
 constexpr int kTenth = kSampleRate / 10;
-/// -1.5 dBFS, the output limiter's ceiling, and a little for rounding.
-constexpr float kCeiling = 0.8415f;
+/// The output limiter's ceiling, and a little for rounding.
+constexpr float kCeiling = SoundOutput::kCeiling * 1.0001f;
 
 /// The loudness of each stretch of `length` samples.
 std::vector<float> Loudnesses(std::span<const Sample> mix, std::size_t length) {

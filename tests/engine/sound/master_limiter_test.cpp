@@ -1,3 +1,5 @@
+#include <ebur128.h>
+
 #include "engine/sound/audio_source.h"
 #include "engine/sound/master_limiter.h"
 #include "support/engine_test.h"
@@ -15,30 +17,19 @@ AudioClip Tone(float seconds, float hertz, float amplitude, float phase = 0) {
             }};
 }
 
-/// The peak of the wave that the samples stand for, found at eight points between each two of them, as a
-/// meter of true peaks finds it.
+/// The peak of the wave that the samples stand for, between them too, as a meter of true peaks reads it.
 float TruePeak(std::span<const Sample> samples) {
-    constexpr int kSteps = 8;
-    constexpr int kReach = 32;  // Samples on each side.
-    std::array<std::array<float, 2 * kReach>, kSteps> weights{};
-    for (int step = 1; step < kSteps; ++step) {
-        for (int tap = 0; tap < 2 * kReach; ++tap) {
-            const double t = static_cast<double>(step) / kSteps - (tap - kReach + 1);
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * t / kReach);
-            weights[step][tap] =
-                static_cast<float>(std::sin(std::numbers::pi * t) / (std::numbers::pi * t) * window);
-        }
+    ebur128_state* meter = ebur128_init(2, kSampleRate, EBUR128_MODE_TRUE_PEAK);
+    static_assert(sizeof(Sample) == 2 * sizeof(float));
+    ebur128_add_frames_float(meter, reinterpret_cast<const float*>(samples.data()), samples.size());
+    double peak = 0;
+    for (unsigned speaker = 0; speaker < 2; ++speaker) {
+        double speakerPeak = 0;
+        ebur128_true_peak(meter, speaker, &speakerPeak);
+        peak = std::max(peak, speakerPeak);
     }
-    float peak = Peak(samples);
-    for (std::size_t at = kReach; at + kReach < samples.size(); ++at) {
-        const Sample* first = &samples[at - kReach + 1];
-        for (int step = 1; step < kSteps; ++step) {
-            Vec2 between{};
-            for (int tap = 0; tap < 2 * kReach; ++tap) between += first[tap] * weights[step][tap];
-            peak = std::max({peak, std::abs(between.x), std::abs(between.y)});
-        }
-    }
-    return peak;
+    ebur128_destroy(&meter);
+    return static_cast<float>(peak);
 }
 
 float Decibels(float factor) {
