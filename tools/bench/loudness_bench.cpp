@@ -26,18 +26,19 @@ struct RaceMix {
     float loudestQueued = 0;  ///< Of the samples that the sounds handed to the output, before their gains.
 };
 
-RaceMix HearRace(int level, Heard heard) {
+RaceMix HearRace(int level, Heard heard, float frameSeconds = kFrameSeconds) {
     Engine engine({.sound = SoundMode::Loopback});
     StartGame();
     StartAtLevel(level);
-    RaceRunner runner([&] { engine.Step(kFrameSeconds); });
+    RaceRunner runner([&] { engine.Step(frameSeconds); });
     runner.WaitForTrack();
     if (heard == Heard::MusicAlone) AudioMrg::ToggleSound();
     if (heard == Heard::EffectsAlone) AudioMrg::ToggleMusic();
     SoundOutput::TakeMix();
 
     ScriptedPlayer player;
-    Require(runner.Race(player).result == RaceResult::Win, "the scripted player lost level {}", level);
+    // A loss ends with a sound of its own, which counts as much.
+    Require(runner.Race(player).result != RaceResult::None, "level {} had no result", level);
     runner.Wait(kAfterResultSeconds);
     std::vector<float> limiterGains = SoundOutput::LimiterGains();
     return {SoundOutput::TakeMix(), std::move(limiterGains), SoundOutput::LoudestQueued()};
@@ -127,9 +128,34 @@ void BenchRace(const std::string& race, int level) {
     PrintLimiting(race, everything.limiterGains);
 }
 
+/// The integrated loudness and true peak of whole races over the levels and frame rates that players meet,
+/// as their spread.
+void BenchSpread() {
+    std::vector<double> loudness;
+    std::vector<double> truePeaks;
+    std::size_t clipped = 0;
+    for (const int level : {1, 5, 10, 20, 30, 45, 60, 80, 100, 130, 160, 200}) {
+        for (const float framesASecond : {30.0f, 60.0f, 144.0f}) {
+            const RaceMix heard = HearRace(level, Heard::Everything, 1 / framesASecond);
+            const Loudness measured = Measure(heard.mix);
+            loudness.push_back(measured.integrated);
+            truePeaks.push_back(measured.truePeak);
+            clipped += CountClipped(heard.mix);
+        }
+    }
+    fmt::print("mix of {} races, 12 levels from 1 to 200, at 30, 60 and 144 frames a second:\n",
+               loudness.size());
+    PrintFigure("  quietest", Percentile(loudness, 0), "LUFS");
+    PrintFigure("  median", Percentile(loudness, 0.5), "LUFS");
+    PrintFigure("  loudest", Percentile(loudness, 1), "LUFS");
+    PrintFigure("  highest true peak", Percentile(truePeaks, 1), "dBTP");
+    PrintFigure("  samples at or past full scale", static_cast<double>(clipped), "samples");
+}
+
 }  // namespace
 
 void BenchLoudness() {
     BenchRace(fmt::format("level {} mix", kFirstLevel), kFirstLevel);
     BenchRace(fmt::format("level {} mix", kBusyLevel), kBusyLevel);
+    BenchSpread();
 }
