@@ -168,6 +168,20 @@ TEST_F(DayClockTest, TheFramesGoOnWhileALaterRequestWaitsForItsAnswer) {
     EXPECT_EQ(GameTimeController::DateTimeToStr(clock.Now()), "2024-03-09");
 }
 
+TEST_F(DayClockTest, QuittingWhileALaterRequestWaitsLeavesTheSavedStart) {
+    server.Answer("200 OK");
+    StartClock();
+    const std::string saved = Preferences::GetString(kLastStart, "");
+    server.FallSilent();
+    Run(6);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return server.Requests().size() == 2; }));
+    logged.clear();
+
+    Relaunch(settings);
+    EXPECT_EQ(Preferences::GetString(kLastStart, ""), saved);
+    EXPECT_EQ(CountLogged("GetBeiJingTime_"), 0) << "the request was given up unheard";
+}
+
 TEST_F(DayClockTest, WithLocalTimeOnNothingIsSent) {
     DebugOptions::SetUseLocalTime(true);
     const DateTime before = DateTime::LocalNow();

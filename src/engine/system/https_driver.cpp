@@ -32,7 +32,7 @@ Transfer::Transfer() : handle(StartedEasy(), curl_easy_cleanup) {
 }
 
 Transfer::~Transfer() {
-    if (driver) curl_multi_remove_handle(driver, handle.get());
+    if (driver) driver->Stop(*this);
 }
 
 void Transfer::EndOnceLookedUp() {
@@ -58,17 +58,22 @@ Driver::Driver() : multi(StartedMulti(), curl_multi_cleanup) {
 }
 
 Driver::~Driver() {
-    for (Transfer* transfer : running) {
-        curl_multi_remove_handle(multi.get(), transfer->Handle());
-        transfer->driver = nullptr;
-    }
+    // A transfer that outlives the run, as a request held by an object that quitting destroys later may,
+    // finds itself stopped already.
+    while (!running.empty()) Stop(**running.begin());
 }
 
 void Driver::Start(Transfer& transfer) {
     const CURLMcode added = curl_multi_add_handle(multi.get(), transfer.Handle());
     Require(added == CURLM_OK, "{}", curl_multi_strerror(added));
-    transfer.driver = multi.get();
+    transfer.driver = this;
     running.insert(&transfer);
+}
+
+void Driver::Stop(Transfer& transfer) {
+    curl_multi_remove_handle(multi.get(), transfer.Handle());
+    transfer.driver = nullptr;
+    running.erase(&transfer);
 }
 
 void Driver::Advance() {
@@ -80,18 +85,15 @@ void Driver::Advance() {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->result = message->data.result;
-        curl_multi_remove_handle(multi.get(), transfer->Handle());
-        transfer->driver = nullptr;
-        running.erase(transfer);
+        Stop(*transfer);
     }
     if (step != CURLM_OK) {
         // The library can take none of them further: they end here.
-        for (Transfer* transfer : running) {
-            curl_multi_remove_handle(multi.get(), transfer->Handle());
-            transfer->result = CURLE_FAILED_INIT;
-            transfer->driver = nullptr;
+        while (!running.empty()) {
+            Transfer& transfer = **running.begin();
+            transfer.result = CURLE_FAILED_INIT;
+            Stop(transfer);
         }
-        running.clear();
     }
     std::erase_if(abandoned, [](const auto& transfer) { return !transfer->IsRunning(); });
 }

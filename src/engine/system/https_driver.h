@@ -14,6 +14,8 @@
 
 namespace Https {
 
+class Driver;
+
 /// One transfer of the library's, with room for it to say what went wrong in its own words.
 class Transfer {
 public:
@@ -21,7 +23,7 @@ public:
     Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    /// Stops it if it is still running.
+    /// Stops it if it is still running, and leaves the driver with nothing of it.
     ~Transfer();
 
     CURL* Handle() const { return handle.get(); }
@@ -51,7 +53,7 @@ private:
     bool isLookUp = false;
     bool isLookedUp = false;
     std::optional<CURLcode> result;
-    CURLM* driver = nullptr;  ///< While it runs there.
+    Driver* driver = nullptr;  ///< While it runs there.
 };
 
 /// The run's one multi handle, which drives every transfer: they share the library's caches of names and of
@@ -65,6 +67,8 @@ public:
     ~Driver();
 
     void Start(Transfer& transfer);
+    /// Takes a transfer off before it has ended.
+    void Stop(Transfer& transfer);
     /// Takes every transfer as far as it goes without waiting, and notes the result of each that has ended.
     void Advance();
     /// Until a transfer has something to do, or at most `longest`.

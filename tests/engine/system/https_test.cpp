@@ -2,12 +2,16 @@
 #include <ranges>
 #include <thread>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/core/stopwatch.h"
 #include "engine/system/https.h"
 #include "made_up_names.h"
 #include "support/engine_test.h"
 #include "support/tls/black_hole.h"
 #include "support/tls/connect_proxy.h"
+#include "support/tls/loopback.h"
 #include "support/tls/tls_server.h"
 
 namespace {
@@ -144,6 +148,38 @@ TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileM
     EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
     Trust(server.Certificate(), 100ms);
     EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
+}
+
+// As the game quits: the request goes with the object that made it, before the run ends or after.
+TEST_F(HttpsTest, ARunEndsAtOnceWhateverItsRequestsAreDoing) {
+    MadeUpNames names;
+    names.Hang("hangs.test");
+    const BlackHole dead("127.0.0.2", server.Port());
+    // Takes connections into its queue and never answers their handshake.
+    const int mute = Loopback::Listen("127.0.0.1", 0, SOMAXCONN);
+    struct Stage {
+        const char* doing;
+        std::string url;
+    };
+    for (const Stage& stage :
+         {Stage{"looking up", fmt::format("https://hangs.test:{}/", server.Port())},
+          Stage{"connecting", fmt::format("https://127.0.0.2:{}/", server.Port())},
+          Stage{"handshaking",
+                fmt::format("https://{}/", Loopback::Host("127.0.0.1", Loopback::PortOf(mute)))},
+          Stage{"waiting for the answer", server.Url()}}) {
+        for (const bool requestFirst : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, the request ending {} the run", stage.doing,
+                                     requestFirst ? "before" : "after"));
+            Trust(server.Certificate());
+            auto request = std::make_unique<Https::HeadRequest>(stage.url);
+            for (int poll = 0; poll < 20; ++poll, std::this_thread::sleep_for(1ms)) {
+                ASSERT_FALSE(request->IsDone());
+            }
+            if (requestFirst) request.reset();
+            Relaunch();
+        }
+    }
+    close(mute);
 }
 
 TEST_F(HttpsTest, TheTimeOutHoldsWhileTheServerKeepsSending) {
