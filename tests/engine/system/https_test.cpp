@@ -135,8 +135,10 @@ TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileM
     EXPECT_EQ(names.Hanging(), 1);
     EXPECT_THAT(server.Requests(), IsEmpty());
 
-    // The library hears of the look-up's end a moment after it has returned.
+    // The library hears of the look-up's end a moment after it has returned. The run goes on, with time
+    // enough for a handshake on a busy machine.
     names.Release();
+    Https::Configure({.allowed = true, .timeout = 30s, .trustedCertificate = server.Certificate()});
     std::string afterwards;
     for (int tries = 0; tries < 1000; ++tries, std::this_thread::sleep_for(1ms)) {
         if ((afterwards = LaterFailureOf(server.Url())).find("look-up") == std::string::npos) break;
@@ -145,8 +147,9 @@ TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileM
 
     // A run ends without waiting for one, as the game quits.
     names.Hang("hangs.test");
+    Https::Configure({.allowed = true, .timeout = 100ms, .trustedCertificate = server.Certificate()});
     EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
-    Trust(server.Certificate(), 100ms);
+    Trust(server.Certificate());
     EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
 }
 

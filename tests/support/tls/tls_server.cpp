@@ -19,8 +19,9 @@ namespace {
 
 /// How long a trickle goes on at most, if the client does not leave first.
 constexpr std::chrono::seconds kLongestTrickle{20};
-/// More one-byte pieces of a head than a client should take.
-constexpr int kPiecesInABurst = 100'000;
+/// Between two bytes of a trickle: slowly enough that no client's limit on the size of a head is reached
+/// however long it lasts, 40 kB in all, so that a client that gives up does so on its deadline alone.
+constexpr std::chrono::microseconds kTrickleStep{500};
 
 template <class T, class Free>
 std::shared_ptr<T> Own(T* made, Free free) {
@@ -164,24 +165,16 @@ void TlsServer::Converse(int connection) {
 }
 
 void TlsServer::TrickleTo(ssl_st* session) const {
-    // The pieces are made ahead and sent in bursts, so that more of them are always there to be read.
-    const int connection = SSL_get_fd(session);
-    BIO* burst = BIO_new(BIO_s_mem());
-    SSL_set0_wbio(session, burst);
-    const auto end = std::chrono::steady_clock::now() + kLongestTrickle;
+    // Paced by the clock, not by the machine's speed: a slow moment is made up for at once.
+    const auto start = std::chrono::steady_clock::now();
     std::string_view head = "HTTP/1.1 200 OK\r\n";
     std::size_t at = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        for (int piece = 0; piece < kPiecesInABurst; ++piece, ++at) {
-            if (at == head.size()) {
-                head = "Date: Sat, 09 Mar 2024 12:00:00 GMT\r\n";
-                at = 0;
-            }
-            Send(session, head.substr(at, 1));
+    for (auto next = start; next < start + kLongestTrickle; next += kTrickleStep, ++at) {
+        if (at == head.size()) {
+            head = "Date: Sat, 09 Mar 2024 12:00:00 GMT\r\n";
+            at = 0;
         }
-        char* bytes = nullptr;
-        const long size = BIO_get_mem_data(burst, &bytes);
-        if (send(connection, bytes, size, MSG_NOSIGNAL) != size) return;
-        BIO_reset(burst);
+        std::this_thread::sleep_until(next);
+        if (!Send(session, head.substr(at, 1))) return;
     }
 }

@@ -32,7 +32,7 @@ public:
     void Answer(const std::string& status, const std::vector<std::string>& headers = {});
     /// From now on requests are read and left waiting. This is how the server starts.
     void FallSilent();
-    /// From now on an answer's head never ends: header after header, one byte at a time, without a pause.
+    /// From now on an answer's head never ends: header after header, a byte every half millisecond.
     void Trickle();
     /// From now on the connection ends in the middle of the answer's head, with the close that the secure
     /// session has for it or without.
