@@ -113,8 +113,9 @@ TEST_F(MasterLimiterTest, TurnsDownAheadOfASuddenPeakSmoothlyAndHoldsASteadyTone
         sharpestStep = std::max(sharpestStep, std::abs(gains[i] - gains[i - 1]));
     }
     EXPECT_LT(deepest, 0.4f);
-    // All the way down over the look-ahead, not in one step.
-    EXPECT_LT(sharpestStep, 1.5f * (1 - deepest) / MasterLimiter::kLookAhead);
+    // All the way down over 5 ms at least, not in one step: a faster turn is heard as a click.
+    constexpr float kShortestTurnDown = 0.005f * kSampleRate;
+    EXPECT_LT(sharpestStep, 1.05f * (1 - deepest) / kShortestTurnDown) << "down to " << deepest;
     // Once down, the gain must not follow the cycles of a low note: that would be heard as a buzz.
     const auto settled = std::span(gains).subspan(kSampleRate / 4);
     EXPECT_LT(Decibels(std::ranges::max(settled)) - Decibels(std::ranges::min(settled)), 0.05f);
@@ -123,7 +124,8 @@ TEST_F(MasterLimiterTest, TurnsDownAheadOfASuddenPeakSmoothlyAndHoldsASteadyTone
     source.Stop();
     Listen(3);
     EXPECT_TRUE(std::ranges::is_sorted(gains));
-    EXPECT_LT(gains.at(kSampleRate / 10), 0.9f);
+    // Still well down 0.3 s on: a mix that springs back at once after a loud moment pumps.
+    EXPECT_LE(gains.at(kSampleRate * 3 / 10), 0.8f) << "from " << deepest;
     EXPECT_EQ(gains.back(), 1);
 }
 
