@@ -60,7 +60,7 @@ protected:
     /// vehicle is now.
     float DeepestShare(float degrees) const {
         const Vec3 hub = body.Position();
-        float deepest = DepthShare(hub, kHullRadius);
+        float deepest = HullShare();
         for (const Vec3& center : startCenters) {
             const float turn = glm::radians(degrees);
             const Vec3 offset = center - startHub;
@@ -70,6 +70,9 @@ protected:
         }
         return deepest;
     }
+
+    /// How deep the hull lies in the blocks, wherever the vehicle is now, as a share of its radius.
+    float HullShare() const { return DepthShare(body.Position(), kHullRadius); }
 
     /// Of all the turns either way, by tenths of a degree, the least that leaves every ball free.
     float LeastFreeingTurn() const {
@@ -149,11 +152,21 @@ INSTANTIATE_TEST_SUITE_P(
                     StuckRail{"TipJustIntoAStep", {0, 0.1f}, {0, 1.2f}, {kGround, {{-3, 1}, {0.04f, 3}}}}),
     [](const testing::TestParamInfo<StuckRail>& info) { return info.param.name; });
 
+struct EasedRail {
+    const char* name;
+    std::vector<std::pair<Vec2, Vec2>> blocks;
+};
+
+void PrintTo(const EasedRail& eased, std::ostream* out) {
+    *out << eased.name;
+}
+
+class RailClearanceEaseTest : public RailClearanceTest, public testing::WithParamInterface<EasedRail> {};
+
 // A line through the hub both ways, with a wall close ahead and the ground below: whichever way it is
 // turned, one end lies in the wall or in the ground.
-TEST_F(RailClearanceTest, ARailThatNoTurnFreesIsEasedBackAndUpAwayFromTheWall) {
-    AddBlock(kGround.first, kGround.second);
-    AddBlock({-3, 0.45f}, {5, 3});
+TEST_P(RailClearanceEaseTest, ARailThatNoTurnFreesIsEasedBackAndUpWhereNeitherItNorTheHullIsStuck) {
+    for (const auto& [low, high] : GetParam().blocks) AddBlock(low, high);
     AddLine({0, -1}, {0, 1});
     Start();
     ASSERT_GT(LeastFreeingTurn(), 180) << "a turn alone frees it";
@@ -163,8 +176,18 @@ TEST_F(RailClearanceTest, ARailThatNoTurnFreesIsEasedBackAndUpAwayFromTheWall) {
     EXPECT_LT(eased.z, 0) << "not back";
     EXPECT_GT(eased.y, 0) << "not up";
     EXPECT_LE(std::max(eased.y, -eased.z), 0.5f + 1e-3f);
+    EXPECT_LE(HullShare(), kFreeShare) << "eased " << eased.y << " back and up";
     EXPECT_LE(DeepestShare(TurnSoFar()), kFreeShare + 1e-3f);
 }
+
+// Eased by no more than the rails need, 0.2 back and up, the hull would have the plank's underside 0.08
+// above its centre: 73% of its radius deep.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RailClearanceEaseTest,
+    testing::Values(EasedRail{"WallClose", {kGround, {{-3, 0.45f}, {5, 3}}}},
+                    EasedRail{"PlankJustOverTheWayBack",
+                              {kGround, {{-3, 0.8f}, {5, 3}}, {{0.28f, -0.3f}, {0.33f, -0.2f}}}}),
+    [](const testing::TestParamInfo<EasedRail>& info) { return info.param.name; });
 
 struct LeftAlone {
     const char* name;
