@@ -25,6 +25,15 @@ CURL* StartedEasy() {
 
 }  // namespace
 
+Names NewNames() {
+    StartLibrary();
+    Names names(curl_share_init(), curl_share_cleanup);
+    Require(names != nullptr, "cannot start a request");
+    const CURLSHcode shared = curl_share_setopt(names.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    Require(shared == CURLSHE_OK, "{}", curl_share_strerror(shared));
+    return names;
+}
+
 Transfer::Transfer() : handle(StartedEasy(), curl_easy_cleanup) {
     Require(handle != nullptr, "cannot start a request");
     Set(CURLOPT_ERRORBUFFER, failure.data());
@@ -33,6 +42,11 @@ Transfer::Transfer() : handle(StartedEasy(), curl_easy_cleanup) {
 
 Transfer::~Transfer() {
     if (driver) driver->Stop(*this);
+}
+
+void Transfer::ShareNames(Names book) {
+    Set(CURLOPT_SHARE, book.get());
+    names = std::move(book);
 }
 
 void Transfer::EndOnceLookedUp() {

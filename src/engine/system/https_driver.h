@@ -16,6 +16,12 @@ namespace Https {
 
 class Driver;
 
+/// Answers of name look-ups, kept for the transfers that share them, and gone with the last of those.
+using Names = std::shared_ptr<CURLSH>;
+
+/// A book of names that nothing else reads. Throws if the library cannot make one.
+Names NewNames();
+
 /// One transfer of the library's, with room for it to say what went wrong in its own words.
 class Transfer {
 public:
@@ -31,8 +37,10 @@ public:
     template <class Value>
     void Set(CURLoption option, Value value);
 
+    /// Makes it look names up in `names`, and keep what it finds there.
+    void ShareNames(Names names);
     /// Makes it end as soon as its name has been looked up, without connecting anywhere. The answer stays
-    /// in the driver's cache of names, where the transfers that follow find it.
+    /// in its book of names, where the transfers that share it find it.
     void EndOnceLookedUp();
     bool IsLookUp() const { return isLookUp; }
     bool IsLookedUp() const { return isLookedUp; }
@@ -48,6 +56,7 @@ private:
 
     static curl_socket_t RefuseSocket(void* transfer, curlsocktype purpose, curl_sockaddr* address);
 
+    Names names;  ///< Outlives the handle, which uses it until its end.
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle;
     std::array<char, CURL_ERROR_SIZE> failure{};
     bool isLookUp = false;
@@ -56,8 +65,7 @@ private:
     Driver* driver = nullptr;  ///< While it runs there.
 };
 
-/// The run's one multi handle, which drives every transfer: they share the library's caches of names and of
-/// the authorities that it has read, and no transfer needs a thread of ours.
+/// The run's one multi handle, which drives every transfer, so that no transfer needs a thread of ours.
 class Driver {
 public:
     Driver();

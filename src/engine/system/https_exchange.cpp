@@ -14,46 +14,27 @@ namespace {
 /// As good as never, for a name look-up, which the system's resolver ends in its own time.
 constexpr long kNeverMilliseconds = INT_MAX;
 
-/// Where the library was built to find the system's authorities.
-std::optional<std::string> BuiltIn(CURLINFO where) {
-    const Transfer transfer;
-    const char* path = nullptr;
-    if (curl_easy_getinfo(transfer.Handle(), where, &path) != CURLE_OK || !path) return std::nullopt;
-    return path;
+/// The proxy that the library takes from the environment for a secure request, if any.
+std::string ProxyFromEnvironment() {
+    for (const char* name : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+        if (const char* value = std::getenv(name)) return value;
+    }
+    return "";
 }
 
-/// The path that the environment variable `name` holds, or else `builtIn`.
-std::optional<std::string> Named(const char* name, const std::optional<std::string>& builtIn) {
-    if (const char* value = std::getenv(name)) return value;
-    return builtIn;
+/// Whether the library looks the server's name up here and hands `proxy` the address, as it does for the
+/// kinds of socks proxy that are given no names.
+bool LooksUpTheServerHere(const std::string& proxy) {
+    const std::size_t schemeEnd = proxy.find("://");
+    if (schemeEnd == std::string::npos) return false;
+    const std::string scheme = LowerCase(proxy.substr(0, schemeEnd));
+    return scheme == "socks4" || scheme == "socks5";
 }
 
-/// The run's own certificate alone, or else the system's authorities, from the places that the environment
-/// names or else those that the library was built with: its bundle, then its folder. The library keeps the
-/// authorities that it has read for the next handshake only where they come from a bundle alone, and a
-/// bundle is dear to read: so it goes alone, and the folder, which is read a file at a time as needed,
-/// has its own turn when the bundle refuses the server.
-std::vector<Exchange::Authorities> TrustedAuthorities(const NetworkSettings& settings) {
-    if (!settings.trustedCertificate.empty()) return {{.bundle = settings.trustedCertificate.string()}};
-    static const std::optional<std::string> builtInBundle = BuiltIn(CURLINFO_CAINFO);
-    static const std::optional<std::string> builtInFolder = BuiltIn(CURLINFO_CAPATH);
-    const std::optional<std::string> bundle = Named("SSL_CERT_FILE", builtInBundle);
-    const std::optional<std::string> folder = Named("SSL_CERT_DIR", builtInFolder);
-    std::vector<Exchange::Authorities> trusted;
-    if (bundle) trusted.push_back({.bundle = bundle});
-    if (folder) trusted.push_back({.folder = folder});
-    if (trusted.empty()) trusted.emplace_back();
-    return trusted;
-}
-
-/// Whether the authorities asked could not vouch for the server, so that others may.
-bool IsRefusal(CURLcode result) {
-    return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CACERT_BADFILE;
-}
-
-/// What the look-up and the request share: the same address, through the same proxy, if any, on a
-/// connection of their own that nobody uses after them.
-void SetCommon(Transfer& transfer, const std::string& url) {
+/// What the look-ups and the request share: the same address and book of names, on a connection of their
+/// own that nobody uses after them.
+void SetCommon(Transfer& transfer, const std::string& url, const Names& names) {
+    transfer.ShareNames(names);
     transfer.Set(CURLOPT_URL, url.c_str());
     transfer.Set(CURLOPT_PROTOCOLS_STR, "https");
     transfer.Set(CURLOPT_NOBODY, 1L);
@@ -83,16 +64,16 @@ Exchange::Exchange(const std::string& url) : url(url), timeout(Service<NetworkSe
     Require(!driver.IsLookingUp(), "{}: the name look-up of an earlier request has not ended yet", url);
 
     deadline = Clock::now() + timeout;
-    trusted = TrustedAuthorities(settings);
-    lookUp = std::make_unique<Transfer>();
-    SetCommon(*lookUp, url);
-    lookUp->Set(CURLOPT_CONNECTTIMEOUT_MS, kNeverMilliseconds);
-    lookUp->EndOnceLookedUp();
-    driver.Start(*lookUp);
+    authorities = TrustedAuthorities(settings);
+    // Through the proxy, if any, the name looked up is the proxy's.
+    LookUp(true);
+    if (LooksUpTheServerHere(ProxyFromEnvironment())) LookUp(false);
 }
 
 Exchange::~Exchange() {
-    if (lookUp && lookUp->IsRunning()) TheDriver().Abandon(std::move(lookUp));
+    for (std::unique_ptr<Transfer>& lookUp : lookUps) {
+        if (lookUp->IsRunning()) TheDriver().Abandon(std::move(lookUp));
+    }
 }
 
 bool Exchange::IsDone() {
@@ -109,38 +90,46 @@ std::chrono::milliseconds Exchange::Left() const {
     return std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
 }
 
+void Exchange::LookUp(bool throughTheProxy) {
+    auto& lookUp = lookUps.emplace_back(std::make_unique<Transfer>());
+    SetCommon(*lookUp, url, names);
+    if (!throughTheProxy) lookUp->Set(CURLOPT_PROXY, "");
+    lookUp->Set(CURLOPT_CONNECTTIMEOUT_MS, kNeverMilliseconds);
+    lookUp->EndOnceLookedUp();
+    TheDriver().Start(*lookUp);
+}
+
 void Exchange::MoveOn() {
-    if (lookUp) {
-        if (!lookUp->Result()) {
+    if (!lookUps.empty()) {
+        const auto failed = std::ranges::find_if(
+            lookUps, [](const auto& lookUp) { return lookUp->Result() && !lookUp->IsLookedUp(); });
+        if (failed != lookUps.end()) return Fail((*failed)->Explanation());
+        if (!std::ranges::all_of(lookUps, [](const auto& lookUp) { return lookUp->Result().has_value(); })) {
             if (Left().count() > 0) return;
             return Fail(fmt::format("Timeout: the name look-up has not ended within {} ms", timeout.count()));
         }
-        if (!lookUp->IsLookedUp()) return Fail(lookUp->Explanation());
-        lookUp.reset();
-        return Ask(trusted.at(asked++));
+        lookUps.clear();
+        return Ask();
     }
     const std::optional<CURLcode> result = asking->Result();
     if (!result) return;
-    if (IsRefusal(*result) && asked < trusted.size() && Left().count() > 0) return Ask(trusted.at(asked++));
     if (*result != CURLE_OK) return Fail(asking->Explanation());
     isDone = true;
 }
 
-void Exchange::Ask(const Authorities& authorities) {
+void Exchange::Ask() {
     asking = std::make_unique<Transfer>();
-    isHeadComplete = false;
-    SetCommon(*asking, url);
+    SetCommon(*asking, url, names);
     // Stated here rather than left to the library's defaults: the peer and its name are checked, and a
     // redirect is itself the answer.
     asking->Set(CURLOPT_SSL_VERIFYPEER, 1L);
     asking->Set(CURLOPT_SSL_VERIFYHOST, 2L);
     asking->Set(CURLOPT_FOLLOWLOCATION, 0L);
+    Trust(*asking, authorities);
     // The key exchanges that cost a frame least first, whatever a machine's defaults prefer: a larger curve
     // takes milliseconds of the frame at each step of the handshake. The larger ones stay on the list for the
     // servers whose certificate is made for one of them.
     asking->Set(CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384:P-521");
-    asking->Set(CURLOPT_CAINFO, authorities.bundle ? authorities.bundle->c_str() : nullptr);
-    asking->Set(CURLOPT_CAPATH, authorities.folder ? authorities.folder->c_str() : nullptr);
     // For the rest of the exchange: connection, handshake and answer, however the server sends.
     asking->Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<long>(Left().count(), 1)));
     asking->Set(CURLOPT_HEADERFUNCTION, OnHeaderLine);

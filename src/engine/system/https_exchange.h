@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "engine/system/https.h"
+#include "engine/system/https_authorities.h"
 #include "engine/system/https_driver.h"
 
 namespace Https {
 
-/// One HEAD request on the run's driver, within one deadline: the name is looked up first, on a transfer of
-/// its own that nothing ends early, and then the server is asked, with each set of authorities that the run
-/// trusts in turn until one accepts its certificate. A look-up still running at the deadline fails the
-/// request but goes on to its end, and no request starts before it has.
+/// One HEAD request on the run's driver, within one deadline. First every name that the library will look
+/// up here is looked up, on transfers of their own that nothing ends early, into a book of names that the
+/// request alone keeps: so each request asks for the addresses anew, and the server is then asked without a
+/// look-up of its own. A look-up still running at the deadline fails the request but goes on to its end,
+/// and no request starts before it has.
 class Exchange {
 public:
     /// Throws if the run may not use the network, if `url` cannot be sent, or while a name look-up is under
@@ -31,18 +33,13 @@ public:
     /// The answer of a request that is done, whatever its status. Throws if there is none.
     Response Answer() const;
 
-    /// Where a transfer finds the authorities that it trusts: a bundle, a folder, or both.
-    struct Authorities {
-        std::optional<std::string> bundle;
-        std::optional<std::string> folder;
-    };
-
 private:
     using Clock = std::chrono::steady_clock;
 
+    void LookUp(bool throughTheProxy);
     /// Starts what comes next, if anything does, or ends.
     void MoveOn();
-    void Ask(const Authorities& authorities);
+    void Ask();
     void Fail(const std::string& why);
 
     static std::size_t OnHeaderLine(char* text, std::size_t size, std::size_t count, void* exchange);
@@ -50,9 +47,9 @@ private:
     std::string url;
     std::chrono::milliseconds timeout;
     Clock::time_point deadline;
-    std::vector<Authorities> trusted;
-    std::size_t asked = 0;  ///< How many of them.
-    std::unique_ptr<Transfer> lookUp;
+    Authorities authorities;  ///< Outlive the transfer that asks.
+    Names names = NewNames();
+    std::vector<std::unique_ptr<Transfer>> lookUps;
     std::unique_ptr<Transfer> asking;
     /// Whether the last line of the answer so far is the blank one that ends a head. The library takes a
     /// head that the connection's end cuts short as whole.

@@ -12,6 +12,7 @@
 #include "support/tls/black_hole.h"
 #include "support/tls/connect_proxy.h"
 #include "support/tls/loopback.h"
+#include "support/tls/socks_proxy.h"
 #include "support/tls/tls_server.h"
 
 namespace {
@@ -65,6 +66,19 @@ protected:
         }
     }
 
+    /// A request a period to `url`, whose look-up hangs: each is refused at once, and none holds a thread or
+    /// a file more.
+    static void ExpectHeldBack(const std::string& url, const MadeUpNames& names) {
+        const int threads = CountOf("/proc/self/task");
+        const int files = CountOf("/proc/self/fd");
+        for (int period = 0; period < 20; ++period) {
+            EXPECT_THAT(LaterFailureOf(url), HasSubstr("look-up")) << period;
+        }
+        EXPECT_EQ(CountOf("/proc/self/task"), threads);
+        EXPECT_EQ(CountOf("/proc/self/fd"), files);
+        EXPECT_EQ(names.Hanging(), 1);
+    }
+
     TlsServer server{TempFolder()};
 
 private:
@@ -93,6 +107,18 @@ TEST_F(HttpsTest, GivesUpOnASilentServer) {
     EXPECT_THAT(FailureOf(server.Url()), HasSubstr("Timeout"));
 }
 
+TEST_F(HttpsTest, ASlowLookUpLeavesTheServerWhatIsLeftOfTheTimeAllowed) {
+    MadeUpNames names;
+    names.Add("slow.test", {"127.0.0.1"});
+    names.Delay("slow.test", 1200ms);
+    TlsServer silent(TempFolder(), "slow.test");
+    Trust(silent.Certificate(), 2s);
+    const Stopwatch watch;
+    EXPECT_THAT(FailureOf(fmt::format("https://slow.test:{}/", silent.Port())), HasSubstr("Timeout"));
+    // The whole time again, after the look-up, would take it to 3.2 s.
+    EXPECT_LT(watch.Milliseconds(), 2600);
+}
+
 TEST_F(HttpsTest, ADeadFirstAddressLeavesTimeForALiveSecondOne) {
     // The name stands for 127.0.0.1 first, then for ::1.
     TlsServer live(TempFolder(), "localhost", "::1");
@@ -117,6 +143,21 @@ TEST_F(HttpsTest, ADeadFirstAddressLeavesTimeForALiveSecondOneOfTheSameFamily) {
     EXPECT_EQ(LaterFailureOf(url), "answered 200");
 }
 
+// As behind a portal whose resolver answers otherwise once the player has logged in, or on a new network.
+TEST_F(HttpsTest, EachRequestLooksItsNameUpOnceAndGoesWhereTheAnswerSaysNow) {
+    MadeUpNames names;
+    TlsServer moved(TempFolder(), "moves.test");
+    moved.Answer("200 OK");
+    Trust(moved.Certificate());
+    const std::string url = fmt::format("https://moves.test:{}/", moved.Port());
+    names.Add("moves.test", {"127.0.0.2"});
+    EXPECT_THAT(FailureOf(url), HasSubstr("Couldn't connect"));
+    names.Add("moves.test", {"127.0.0.1"});
+    EXPECT_EQ(LaterFailureOf(url), "answered 200");
+    EXPECT_EQ(FailureOf(url), "answered 200");
+    EXPECT_EQ(names.LookUps("moves.test"), 3);
+}
+
 TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileMore) {
     MadeUpNames names;
     names.Hang("hangs.test");
@@ -124,15 +165,7 @@ TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileM
     Trust(server.Certificate(), 100ms);
     const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
     EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
-    const int threads = CountOf("/proc/self/task");
-    const int files = CountOf("/proc/self/fd");
-
-    for (int period = 0; period < 20; ++period) {
-        EXPECT_THAT(LaterFailureOf(url), HasSubstr("look-up")) << period;
-    }
-    EXPECT_EQ(CountOf("/proc/self/task"), threads);
-    EXPECT_EQ(CountOf("/proc/self/fd"), files);
-    EXPECT_EQ(names.Hanging(), 1);
+    ExpectHeldBack(url, names);
     EXPECT_THAT(server.Requests(), IsEmpty());
 
     // The library hears of the look-up's end a moment after it has returned. The run goes on, with time
@@ -154,6 +187,21 @@ TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileM
 }
 
 // As the game quits: the request goes with the object that made it, before the run ends or after.
+// A socks proxy of the kind that is given addresses: the server's name is looked up here, after the proxy's.
+TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsThroughASocksProxyToo) {
+    const SocksProxy socks;
+    MadeUpNames names;
+    names.Hang("hangs.test");
+    for (const char* exempt : {"no_proxy", "NO_PROXY"}) SetEnvironment(exempt, nullptr);
+    SetEnvironment("https_proxy", socks.Url().c_str());
+    server.Answer("200 OK");
+    Trust(server.Certificate(), 100ms);
+    const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
+    EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
+    ExpectHeldBack(url, names);
+    EXPECT_THAT(socks.Requests(), IsEmpty());
+}
+
 TEST_F(HttpsTest, ARunEndsAtOnceWhateverItsRequestsAreDoing) {
     MadeUpNames names;
     names.Hang("hangs.test");
@@ -239,32 +287,49 @@ TEST_F(HttpsTest, TrustsTheSystemsBundleWhenItsFolderKnowsNoAuthority) {
     EXPECT_THAT(FailureOf(server.Url()), HasSubstr("certificate"));
 }
 
-TEST_F(HttpsTest, TrustsTheSystemsFolderWhenItsBundleKnowsNoAuthority) {
+TEST_F(HttpsTest, TrustsTheSystemsFolderWhenItsBundleKnowsNoAuthorityOrIsMissing) {
     const std::filesystem::path folder = TempFolder() / "authorities";
     std::filesystem::create_directory(folder);
     server.CopyCertificateInto(folder);
     const TlsServer other(TempFolder());
     server.Answer("200 OK");
-    SetEnvironment("SSL_CERT_FILE", other.Certificate().c_str());
     SetEnvironment("SSL_CERT_DIR", folder.c_str());
-    Trust("");
-
-    EXPECT_EQ(FailureOf(server.Url()), "answered 200");
-    EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
+    for (const std::filesystem::path& bundle : {other.Certificate(), TempFolder() / "missing.pem"}) {
+        SCOPED_TRACE(bundle);
+        SetEnvironment("SSL_CERT_FILE", bundle.c_str());
+        Trust("");
+        EXPECT_EQ(FailureOf(server.Url()), "answered 200");
+        EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
+    }
     SetEnvironment("SSL_CERT_DIR", (TempFolder() / "nowhere").c_str());
     EXPECT_THAT(LaterFailureOf(server.Url()), HasSubstr("certificate"));
 }
 
 TEST_F(HttpsTest, GoesThroughTheProxyThatTheEnvironmentNames) {
-    const ConnectProxy proxy;
-    server.Answer("200 OK", {"Date: Sat, 09 Mar 2024 12:00:00 GMT"});
+    const ConnectProxy web;
+    const SocksProxy socks;
+    MadeUpNames names;
+    names.Add("time.test", {"127.0.0.1"});
+    TlsServer named(TempFolder(), "time.test");
+    named.Answer("200 OK", {"Date: Sat, 09 Mar 2024 12:00:00 GMT"});
     for (const char* exempt : {"no_proxy", "NO_PROXY"}) SetEnvironment(exempt, nullptr);
-    SetEnvironment("https_proxy", proxy.Url().c_str());
-    Trust(server.Certificate());
+    server.Answer("200 OK", {"Date: Sat, 09 Mar 2024 12:00:00 GMT"});
+    Relaunch({.network = {.allowed = true, .timeout = 30s}});
+    SetEnvironment("SSL_CERT_DIR", TempFolder().c_str());
+    for (const TlsServer* trusted : {&server, &named}) trusted->CopyCertificateInto(TempFolder());
 
+    SetEnvironment("https_proxy", web.Url().c_str());
     EXPECT_EQ(Https::Head(server.Url()).Header("date"), "Sat, 09 Mar 2024 12:00:00 GMT");
-    EXPECT_THAT(proxy.Requests(), ElementsAre(fmt::format("CONNECT {} HTTP/1.1", server.Host())));
+    EXPECT_THAT(web.Requests(), ElementsAre(fmt::format("CONNECT {} HTTP/1.1", server.Host())));
     EXPECT_THAT(server.Requests(), ElementsAre("HEAD / HTTP/1.1"));
+
+    // A socks proxy of this kind is given the address, which is looked up here once.
+    const std::string url = fmt::format("https://time.test:{}/", named.Port());
+    SetEnvironment("https_proxy", socks.Url().c_str());
+    EXPECT_EQ(LaterFailureOf(url), "answered 200");
+    EXPECT_THAT(socks.Requests(), ElementsAre(Loopback::Host("127.0.0.1", named.Port())));
+    EXPECT_EQ(names.LookUps("time.test"), 1);
+    EXPECT_THAT(named.Requests(), ElementsAre("HEAD / HTTP/1.1"));
 }
 
 TEST_F(HttpsTest, SendsNothingUnlessTheRunAllowsIt) {

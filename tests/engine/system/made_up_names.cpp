@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include <dlfcn.h>
 #include <netdb.h>
@@ -18,6 +19,8 @@ struct Book {
     std::condition_variable changed;
     std::map<std::string, std::vector<std::string>> addresses;
     std::set<std::string> hangingNames;
+    std::map<std::string, int> lookUps;
+    std::map<std::string, std::chrono::milliseconds> delays;
     int hanging = 0;
     int releases = 0;  ///< Each release lets the look-ups that hang then go.
     std::set<const addrinfo*> answers;
@@ -83,11 +86,18 @@ MadeUpNames::~MadeUpNames() {
     Release();
     const std::lock_guard lock(TheBook().mutex);
     TheBook().addresses.clear();
+    TheBook().lookUps.clear();
+    TheBook().delays.clear();
 }
 
 void MadeUpNames::Add(const std::string& name, const std::vector<std::string>& addresses) {
     const std::lock_guard lock(TheBook().mutex);
     TheBook().addresses[name] = addresses;
+}
+
+void MadeUpNames::Delay(const std::string& name, std::chrono::milliseconds delay) {
+    const std::lock_guard lock(TheBook().mutex);
+    TheBook().delays[name] = delay;
 }
 
 void MadeUpNames::Hang(const std::string& name) {
@@ -109,6 +119,12 @@ int MadeUpNames::Hanging() const {
     return TheBook().hanging;
 }
 
+int MadeUpNames::LookUps(const std::string& name) const {
+    const std::lock_guard lock(TheBook().mutex);
+    const auto count = TheBook().lookUps.find(name);
+    return count == TheBook().lookUps.end() ? 0 : count->second;
+}
+
 // NOLINTBEGIN: the C library chooses these names. A definition in the program takes the place of the C
 // library's for every library that the program loads.
 extern "C" {
@@ -119,6 +135,7 @@ int getaddrinfo(const char* name, const char* service, const addrinfo* hints, ad
     // A made-up name never reaches the system's resolver, which would ask the network.
     Book& book = TheBook();
     std::unique_lock lock(book.mutex);
+    ++book.lookUps[name];
     if (book.hangingNames.contains(name)) {
         ++book.hanging;
         const int release = book.releases;
@@ -126,6 +143,12 @@ int getaddrinfo(const char* name, const char* service, const addrinfo* hints, ad
         --book.hanging;
         book.changed.notify_all();
         return EAI_NONAME;
+    }
+    if (const auto delay = book.delays.find(name); delay != book.delays.end()) {
+        const std::chrono::milliseconds wait = delay->second;
+        lock.unlock();
+        std::this_thread::sleep_for(wait);
+        lock.lock();
     }
     const auto made = book.addresses.find(name);
     if (made == book.addresses.end()) return EAI_NONAME;

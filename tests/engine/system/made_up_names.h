@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,14 @@ struct MadeUpNames {
 
     /// `name` stands for `addresses` ("127.0.0.2", "::1", ...), in this order.
     void Add(const std::string& name, const std::vector<std::string>& addresses);
+    /// A look-up of `name` takes `delay` before it answers.
+    void Delay(const std::string& name, std::chrono::milliseconds delay);
     /// A look-up of `name` does not return until `Release`, or the end of this.
     void Hang(const std::string& name);
     /// Lets every look-up that hangs go, and waits until they have returned: they find nothing.
     void Release();
     /// How many look-ups are hanging now.
     int Hanging() const;
+    /// How many look-ups of `name` have begun.
+    int LookUps(const std::string& name) const;
 };

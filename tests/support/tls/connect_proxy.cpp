@@ -1,11 +1,8 @@
 #include "connect_proxy.h"
 
-#include <array>
 #include <charconv>
-#include <chrono>
 #include <csignal>
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,9 +10,6 @@
 #include "loopback.h"
 
 namespace {
-
-/// How long a tunnel stays open at most, if neither end closes it first.
-constexpr std::chrono::seconds kLongestTunnel{20};
 
 /// Up to the blank line that ends the request's head; empty if the client leaves before it.
 std::string ReadHead(int client) {
@@ -43,23 +37,6 @@ std::pair<std::string, int> TargetOf(std::string_view line) {
     int port = 0;
     std::from_chars(line.data() + colon + 1, line.data() + line.size(), port);
     return {host, port};
-}
-
-/// Passes bytes both ways until one end closes, or the tunnel's time is up.
-void Relay(int one, int other) {
-    const auto end = std::chrono::steady_clock::now() + kLongestTunnel;
-    std::array<pollfd, 2> ends{pollfd{.fd = one, .events = POLLIN, .revents = 0},
-                               pollfd{.fd = other, .events = POLLIN, .revents = 0}};
-    std::array<char, 16 * 1024> room{};
-    while (std::chrono::steady_clock::now() < end) {
-        if (poll(ends.data(), ends.size(), 100) < 0) return;
-        for (std::size_t i = 0; i < ends.size(); ++i) {
-            if (!ends[i].revents) continue;
-            const ssize_t read = recv(ends[i].fd, room.data(), room.size(), 0);
-            if (read <= 0) return;
-            send(ends[1 - i].fd, room.data(), read, MSG_NOSIGNAL);
-        }
-    }
 }
 
 }  // namespace
@@ -100,6 +77,6 @@ void ConnectProxy::Tunnel(int client) {
     const int target = targetPort ? Loopback::Connect(host, targetPort) : -1;
     if (target < 0) return Send(client, "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
     Send(client, "HTTP/1.1 200 Connection established\r\n\r\n");
-    Relay(client, target);
+    Loopback::Relay(client, target);
     close(target);
 }

@@ -1,7 +1,11 @@
 #include "loopback.h"
 
+#include <array>
+#include <chrono>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +83,24 @@ int Connect(const std::string& address, int port) {
     if (connection >= 0 && connect(connection, where.Get(), where.size) == 0) return connection;
     if (connection >= 0) close(connection);
     return -1;
+}
+
+void Relay(int one, int other) {
+    // How long a tunnel stays open at most, if neither end closes it first.
+    constexpr std::chrono::seconds kLongestTunnel{20};
+    const auto end = std::chrono::steady_clock::now() + kLongestTunnel;
+    std::array<pollfd, 2> ends{pollfd{.fd = one, .events = POLLIN, .revents = 0},
+                               pollfd{.fd = other, .events = POLLIN, .revents = 0}};
+    std::array<char, 16 * 1024> room{};
+    while (std::chrono::steady_clock::now() < end) {
+        if (poll(ends.data(), ends.size(), 100) < 0) return;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (!ends[i].revents) continue;
+            const ssize_t read = recv(ends[i].fd, room.data(), room.size(), 0);
+            if (read <= 0) return;
+            send(ends[1 - i].fd, room.data(), read, MSG_NOSIGNAL);
+        }
+    }
 }
 
 }  // namespace Loopback

@@ -15,5 +15,7 @@ std::string Host(const std::string& address, int port);
 bool IsLoopback(const std::string& address);
 /// A connection to a loopback address, or -1.
 int Connect(const std::string& address, int port);
+/// Passes bytes both ways until one end closes, or for 20 s at most.
+void Relay(int one, int other);
 
 }  // namespace Loopback

@@ -35,7 +35,10 @@ bool IsAddress(const std::string& name) {
            inet_pton(AF_INET6, name.c_str(), ignored.data()) == 1;
 }
 
-std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key, const std::string& certifiedName) {
+/// Made out to `certifiedName`, by an authority of `authorityName`, which no other server shares, as no two
+/// real authorities do.
+std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key, const std::string& certifiedName,
+                                            const std::string& authorityName) {
     constexpr long kDay = 24L * 60 * 60;
     auto certificate = Own(X509_new(), X509_free);
     X509* fields = certificate.get();
@@ -47,6 +50,8 @@ std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key, const std::string& ce
     X509_NAME* name = X509_get_subject_name(fields);
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tests"), -1,
                                -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(authorityName.c_str()), -1, -1, 0);
     X509_set_issuer_name(fields, name);
     const std::string alias = (IsAddress(certifiedName) ? "IP:" : "DNS:") + certifiedName;
     const auto extension =
@@ -81,7 +86,7 @@ TlsServer::TlsServer(const std::filesystem::path& folder, const std::string& cer
     port = Loopback::PortOf(listener);
 
     const auto key = Own(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const auto own = SelfSignedCertificate(key.get(), certifiedName);
+    const auto own = SelfSignedCertificate(key.get(), certifiedName, "Test server at " + Host());
     SSL_CTX_use_certificate(context.get(), own.get());
     SSL_CTX_use_PrivateKey(context.get(), key.get());
     certificate = folder / fmt::format("server-{}.pem", port);
