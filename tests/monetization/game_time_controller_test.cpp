@@ -82,6 +82,14 @@ TEST_F(DayClockTest, RecordsTheStartInBeijingTimeAndRunsWithGameTime) {
     EXPECT_EQ(CountLogged("GetBeiJingTime_ success"), 1);
 }
 
+TEST_F(DayClockTest, TheFirstAndLastPlausibleDatesCount) {
+    server.Answer("200 OK", {"Date: Fri, 31 Dec 1999 16:00:00 GMT"});
+    EXPECT_EQ(StartClock().Now().Text(), "2000-01-01 00:00:00.000");
+    Relaunch(settings);
+    server.Answer("200 OK", {"Date: Tue, 31 Dec 2199 15:59:59 GMT"});
+    EXPECT_EQ(StartClock().Now().Text(), "2199-12-31 23:59:59.000");
+}
+
 TEST_F(DayClockTest, TheDateOfARedirectCounts) {
     server.Answer("301 Moved Permanently", {kNoon, "Location: /elsewhere"});
     EXPECT_EQ(StartClock().Now().Text(), "2024-03-09 20:00:00.000");
@@ -105,7 +113,10 @@ TEST_F(DayClockTest, EveryKindOfFailureFallsBackToTheDevice) {
     ExpectFallback("cannot be read");
     server.Answer("503 Service Unavailable", {kNoon});
     ExpectFallback("503");
-    for (const char* date : {"Fri, 31 Dec 9999 23:59:59 GMT", "Thu, 01 Jan 1970 00:00:00 GMT"}) {
+    // From 2200 on in Beijing, or before 2000.
+    for (const char* date :
+         {"Fri, 31 Dec 9999 23:59:59 GMT", "Fri, 01 Jan 2500 00:00:00 GMT", "Tue, 31 Dec 2199 16:00:00 GMT",
+          "Fri, 31 Dec 1999 15:59:59 GMT", "Thu, 01 Jan 1970 00:00:00 GMT"}) {
         server.Answer("200 OK", {fmt::format("Date: {}", date)});
         ExpectFallback("implausible");
     }
