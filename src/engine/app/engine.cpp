@@ -1,5 +1,6 @@
 #include "engine/app/engine.h"
 
+#include <SDL.h>
 #include <malloc.h>
 
 #include "engine/app/frame_clock.h"
@@ -34,6 +35,13 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
+/// Whether the player has closed the window, while the frame waits for something: the events are only
+/// gathered, and the loop handles them once the frame is over.
+bool IsWindowClosing() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 }  // namespace
 
 EngineSettings EngineSettings::ForPlayer() {
@@ -64,6 +72,7 @@ Engine::Engine(const EngineSettings& settings) {
     Ui::Start();
     Application::SetDevelopment(settings.development);
     Https::Configure(settings.network);
+    if (windowed) Https::SetQuitting([] { return QuitSignals::HasArrived() || IsWindowClosing(); });
     if (!settings.preferencesFile.empty()) Preferences::Open(settings.preferencesFile);
     SoundOutput::Open(settings.sound);
     if (settings.vibration) Haptics::SetMotor(Haptics::DeviceMotor());

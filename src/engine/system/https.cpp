@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/error.h"
 #include "engine/core/service.h"
 #include "engine/system/https_exchange.h"
 
@@ -11,6 +12,11 @@ namespace {
 /// The longest that the first request sleeps between two looks at its transfers. The library does not
 /// always wake itself when an address has had its time and the next one should be tried.
 constexpr std::chrono::milliseconds kLongestSleep{5};
+
+/// Whether the player has asked to quit, as far as the engine can tell while a request is waited for.
+struct Quitting {
+    std::function<bool()> holds = [] { return false; };
+};
 
 }  // namespace
 
@@ -22,7 +28,9 @@ std::optional<std::string> Response::Header(const std::string& name) const {
 
 Response Head(const std::string& url) {
     Exchange exchange(url);
+    const Quitting& quitting = Service<Quitting>();
     while (!exchange.IsDone()) {
+        if (quitting.holds()) Fail("{}: given up, the player is quitting", url);
         TheDriver().Wait(std::clamp(exchange.Left(), std::chrono::milliseconds(1), kLongestSleep));
     }
     return exchange.Answer();
@@ -42,6 +50,10 @@ Response HeadRequest::Answer() const {
 
 void Configure(const NetworkSettings& settings) {
     Service<NetworkSettings>() = settings;
+}
+
+void SetQuitting(std::function<bool()> isQuitting) {
+    Service<Quitting>().holds = std::move(isQuitting);
 }
 
 }  // namespace Https

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,7 +30,7 @@ struct Response {
 };
 
 /// Sends a HEAD request and waits for the answer, whatever its status. Throws if there is none, if the run
-/// may not use the network, or while the name look-up of an earlier request goes on.
+/// may not use the network, while the name look-up of an earlier request goes on, or once the player quits.
 Response Head(const std::string& url);
 
 /// A HEAD request that goes on while the game does: the frame never waits for it.
@@ -53,5 +54,7 @@ private:
 
 /// Called by the engine.
 void Configure(const NetworkSettings& settings);
+/// Called by the engine: a request that is waited for gives up as soon as `isQuitting` holds.
+void SetQuitting(std::function<bool()> isQuitting);
 
 }  // namespace Https

@@ -233,6 +233,13 @@ TEST_F(HttpsTest, ARunEndsAtOnceWhateverItsRequestsAreDoing) {
     close(mute);
 }
 
+TEST_F(HttpsTest, ARequestThatIsWaitedForGivesUpOnceThePlayerQuits) {
+    Trust(server.Certificate());
+    int looks = 0;
+    Https::SetQuitting([&] { return ++looks > 3; });
+    EXPECT_THAT(FailureOf(server.Url()), HasSubstr("quitting"));
+}
+
 TEST_F(HttpsTest, TheTimeOutHoldsWhileTheServerKeepsSending) {
     server.Trickle();
     Trust(server.Certificate(), NetworkSettings().timeout);
