@@ -37,8 +37,8 @@ public:
     template <class Value>
     void Set(CURLoption option, Value value);
 
-    /// Makes it look names up in `names`, and keep what it finds there.
-    void ShareNames(Names names);
+    /// Makes it look names up in `book`, and keep what it finds there.
+    void ShareNames(Names book);
     /// Makes it end as soon as its name has been looked up, without connecting anywhere. The answer stays
     /// in its book of names, where the transfers that share it find it.
     void EndOnceLookedUp();
