@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/x11_frame.h"
 #include "engine/core/error.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -43,6 +44,17 @@ IVec2 CornerOf(const SDL_Rect& room) {
 /// The top left corner of something of `size` in the middle of a room.
 IVec2 Centered(IVec2 size, IVec2 roomCorner, IVec2 roomSize) {
     return roomCorner + (roomSize - size) / 2;
+}
+
+/// The frame that the window manager has drawn around `window`: none until it has, and none ever without a
+/// manager.
+std::optional<FrameBorders> FrameOf(SDL_Window* window) {
+    FrameBorders told;
+    const bool known =
+        SDL_GetWindowBordersSize(window, &told.start.y, &told.start.x, &told.end.y, &told.end.x) == 0;
+    // SDL knows only a frame that the manager publishes, and only once the manager has framed the window.
+    if (known && told.Size() != IVec2(0)) return told;
+    return UnpublishedX11Frame(window);
 }
 
 /// A window manager frames a new window within moments of its showing. One that frames it later than this
@@ -133,21 +145,14 @@ Window::Window(const EngineSettings& settings)
 
 void Window::FitFrame() {
     if (!frameFit) return;
-    IVec2 border{};
-    IVec2 borderEnd{};
-    const bool told =
-        SDL_GetWindowBordersSize(window.get(), &border.y, &border.x, &borderEnd.y, &borderEnd.x) == 0;
-    const IVec2 frame = border + borderEnd;
-    // SDL knows no frame until the manager has framed the window, and without a manager it never will.
-    const bool framed = told && frame != IVec2(0);
-    const bool mayFrameLater = told && SDL_GetTicks64() < frameFit->lastChance;
-    if (!framed && mayFrameLater) return;
+    const std::optional<FrameBorders> frame = FrameOf(window.get());
+    if (!frame && SDL_GetTicks64() < frameFit->lastChance) return;
     const FrameFit fit = *std::exchange(frameFit, std::nullopt);
-    if (!framed) return;
+    if (!frame) return;
 
-    const IVec2 size = FitOnScreen(fit.wanted, fit.roomSize - frame);
+    const IVec2 size = FitOnScreen(fit.wanted, fit.roomSize - frame->Size());
     SDL_SetWindowSize(window.get(), size.x, size.y);
-    const IVec2 corner = Centered(size + frame, fit.roomCorner, fit.roomSize) + border;
+    const IVec2 corner = Centered(size + frame->Size(), fit.roomCorner, fit.roomSize) + frame->start;
     SDL_SetWindowPosition(window.get(), corner.x, corner.y);
 }
 
