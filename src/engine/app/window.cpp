@@ -153,7 +153,7 @@ void Window::FitFrame() {
     const IVec2 size = FitOnScreen(fit.wanted, fit.roomSize - frame->Size());
     SDL_SetWindowSize(window.get(), size.x, size.y);
     const IVec2 corner = Centered(size + frame->Size(), fit.roomCorner, fit.roomSize) + frame->start;
-    SDL_SetWindowPosition(window.get(), corner.x, corner.y);
+    if (!MoveX11Window(window.get(), corner)) SDL_SetWindowPosition(window.get(), corner.x, corner.y);
 }
 
 bool Window::PollEvents() {

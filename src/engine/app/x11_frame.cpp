@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -105,4 +106,21 @@ std::optional<FrameBorders> UnpublishedX11Frame(SDL_Window* sdlWindow) {
     const IVec2 frameCorner(outside.x, outside.y);
     const IVec2 frameEnd = frameCorner + IVec2(outside.width, outside.height) + 2 * outside.border_width;
     return FrameBorders{corner - frameCorner, frameEnd - (corner + IVec2(inside.width, inside.height))};
+}
+
+bool MoveX11Window(SDL_Window* sdlWindow, IVec2 corner) {
+    const std::optional<X11Window> window = X11WindowOf(sdlWindow);
+    const std::unique_ptr<XSizeHints, int (*)(void*)> hints(XAllocSizeHints(), XFree);
+    if (!window || !hints) return false;
+
+    // A window that names no gravity finds the position that it asks for read as its own corner by one
+    // manager, and as its frame's outer or inner corner by others. With static gravity it is its own in all.
+    long supplied = 0;
+    XGetWMNormalHints(window->display, window->id, hints.get(), &supplied);
+    hints->flags |= PWinGravity;
+    hints->win_gravity = StaticGravity;
+    XSetWMNormalHints(window->display, window->id, hints.get());
+    XMoveWindow(window->display, window->id, corner.x, corner.y);
+    XFlush(window->display);
+    return true;
 }

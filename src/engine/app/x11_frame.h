@@ -18,3 +18,8 @@ struct FrameBorders {
 /// does not publish its frames; SDL tells of those that it does. None until the window is framed and shown,
 /// under a manager that publishes its frames, and for a window that is not on an X server.
 std::optional<FrameBorders> UnpublishedX11Frame(SDL_Window* window);
+
+/// Asks for the top left corner of `window` to be at `corner`, in points of the screen, however the window
+/// manager reads a position asked for. The window keeps the setting that this takes, which SDL does not
+/// expect: move it only through here. False for a window that is not on an X server.
+bool MoveX11Window(SDL_Window* window, IVec2 corner);
