@@ -1,6 +1,7 @@
+#include <chrono>
 #include <cstdlib>
-
-#include <SDL.h>
+#include <sstream>
+#include <thread>
 
 #include "engine/app/managed_desktop.h"
 #include "engine/core/screen.h"
@@ -11,10 +12,15 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr char kTitle[] = "Framed window";
 
+/// Longer than a window manager on the slowest machine takes to carry out what a window asks of it.
+constexpr auto kSettling = 30s;
+
 /// Opens the real window on a desktop of its own, where a real window manager frames it.
-class FramedWindowTest : public EngineTest {
+class FramedWindowTest : public EngineTest, public testing::WithParamInterface<WindowManager> {
 protected:
     FramedWindowTest() {
         if (const char* display = std::getenv("DISPLAY")) displayBefore = display;
@@ -29,7 +35,9 @@ protected:
     }
 
     void SetUp() override {
-        if (!ManagedDesktop::CanRun()) GTEST_SKIP() << "Xvfb and openbox are not installed";
+        if (!ManagedDesktop::CanRun(GetParam())) {
+            GTEST_SKIP() << "Xvfb and " << NameOf(GetParam()) << " are not installed";
+        }
     }
 
     /// Opens a window of 540 x 960 points, which is the game's.
@@ -50,44 +58,71 @@ protected:
         return *placement;
     }
 
+    /// What keeps the window from fitting the usable area with its frame, centred, at the largest size of
+    /// its shape; nothing if it does.
+    std::string Misfit() const {
+        const auto [window, frame] = Placement();
+        const ScreenArea room = desktop->UsableArea();
+        if (!room.Holds(frame)) return "off the usable area";
+        if (desktop->Manager() != WindowManager::Absent && frame.size.y <= window.size.y) return "not framed";
+        if (std::abs(window.size.x - window.size.y * 9.0f / 16) > 1) return "not 9:16";
+        const bool whole = window.size == IVec2(540, 960);
+        const IVec2 spare = room.size - frame.size;
+        if (!whole && !glm::any(glm::lessThanEqual(spare, IVec2(1)))) return "could be larger";
+        const IVec2 off = glm::abs((frame.corner - room.corner) - (room.End() - frame.End()));
+        if (std::max(off.x, off.y) > 2) return "off the middle";
+        return {};
+    }
+
+    /// Steps the game until `done` holds, in real time, while the window manager does its part. False if it
+    /// never does.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kSettling;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
+
+    /// Whether the window comes to fit, and if not, why not.
+    testing::AssertionResult ComesToFit() {
+        if (StepUntil([this] { return Misfit().empty(); })) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << Misfit() << ": " << Placement();
+    }
+
     std::optional<ManagedDesktop> desktop;
 
 private:
     std::optional<std::string> displayBefore;
 };
 
-TEST_F(FramedWindowTest, TheFirstWindowFitsTheScreenWithItsFrameAtTheLargestSizeOfItsShape) {
-    const struct {
+TEST_P(FramedWindowTest, TheFirstWindowFitsTheScreenWithItsFrameAtTheLargestSizeOfItsShape) {
+    const WindowManager manager = GetParam();
+    struct Case {
         ManagedDesktop::Settings screen;
         const char* what;
-    } cases[] = {
-        {{.size = {1366, 768}}, "a laptop's screen"},
-        {{.size = {1280, 720}}, "a smaller one"},
-        {{.size = {1920, 1080}}, "room for the whole window"},
-        {{.size = {1366, 768}, .panelHeight = 32, .titlePoints = 18}, "a panel and a tall title bar"},
-        {{.size = {1366, 768}, .managed = false}, "no window manager"},
     };
+    std::vector<Case> cases = {
+        {{.size = {1366, 768}, .manager = manager}, "a laptop's screen"},
+        {{.size = {1280, 720}, .manager = manager}, "a smaller one"},
+        {{.size = {1920, 1080}, .manager = manager}, "room for the whole window"},
+    };
+    if (manager == WindowManager::Openbox) {
+        cases.push_back({{.size = {1366, 768}, .manager = manager, .panelHeight = 32, .titlePoints = 18},
+                         "a panel and a tall title bar"});
+        cases.push_back({{.size = {1366, 768}, .manager = WindowManager::Absent}, "no window manager"});
+    }
     for (const auto& [screen, what] : cases) {
         SCOPED_TRACE(what);
         Open(screen);
         const IVec2 laidOutFor = Screen::Pixels();
         Spawn<Camera>().clear = Camera::Clear::Color;
-        Step(3);
 
-        const auto [window, frame] = Placement();
-        const ScreenArea room = desktop->UsableArea();
-        EXPECT_TRUE(room.Holds(frame)) << frame;
-        if (screen.managed) {
-            EXPECT_GT(frame.size.y, window.size.y) << "not framed";
-        }
-        EXPECT_NEAR(window.size.x, window.size.y * 9.0f / 16, 1) << window;
-        const bool whole = window.size == IVec2(540, 960);
-        const IVec2 spare = room.size - frame.size;
-        EXPECT_TRUE(whole || glm::any(glm::lessThanEqual(spare, IVec2(1)))) << "could be larger: " << frame;
-        const IVec2 off = glm::abs((frame.corner - room.corner) - (room.End() - frame.End()));
-        EXPECT_LE(std::max(off.x, off.y), 2) << "off the middle: " << frame;
-
+        EXPECT_TRUE(ComesToFit());
         // From before the first picture, so that nothing jumps.
+        const ScreenArea window = Placement().window;
         EXPECT_EQ(laidOutFor, window.size);
         EXPECT_EQ(Screen::Pixels(), window.size);
         EXPECT_EQ(Graphics::CaptureScreen()->Size(), window.size);
@@ -95,32 +130,32 @@ TEST_F(FramedWindowTest, TheFirstWindowFitsTheScreenWithItsFrameAtTheLargestSize
 }
 
 // As when the game starts with the desktop, or under a manager that frames a window only once it shows.
-TEST_F(FramedWindowTest, AManagerThatFramesTheWindowAMomentAfterItOpensStillGetsItFitted) {
-    Open({.size = {1366, 768}, .managed = false});
-    desktop->StartManager();
-    // The window has its chance to fit at the frame when SDL hears of the frame.
-    Await("the frame", [this] {
-        Step();
-        int top = 0;
-        SDL_GetWindowBordersSize(SDL_GL_GetCurrentWindow(), &top, nullptr, nullptr, nullptr);
-        return top > 0;
-    });
+TEST_P(FramedWindowTest, AManagerThatFramesTheWindowAMomentAfterItOpensStillGetsItFitted) {
+    Open({.size = {1366, 768}, .manager = WindowManager::Absent});
+    desktop->StartManager(GetParam());
+    EXPECT_TRUE(ComesToFit());
     EXPECT_EQ(Screen::Pixels(), Placement().window.size);
-    EXPECT_TRUE(desktop->UsableArea().Holds(Placement().frame)) << Placement().frame;
 }
 
-TEST_F(FramedWindowTest, AWindowThatThePlayerMovesAndSizesStaysAsThePlayerMadeIt) {
-    Open({.size = {1366, 768}});
-    Step(2);
+TEST_P(FramedWindowTest, AWindowThatThePlayerMovesAndSizesStaysAsThePlayerMadeIt) {
+    Open({.size = {1366, 768}, .manager = GetParam()});
+    ASSERT_TRUE(ComesToFit());
     const ManagedDesktop::Placement fitted = Placement();
 
     desktop->Place(kTitle, {{100, 60}, {300, 500}});
-    ASSERT_TRUE(RunUntil([] { return Screen::Pixels() == IVec2(300, 500); }, 5));
+    ASSERT_TRUE(StepUntil([&] {
+        return Screen::Pixels() == IVec2(300, 500) && Placement().frame.corner != fitted.frame.corner;
+    }));
     const ManagedDesktop::Placement made = Placement();
-    EXPECT_NE(made.frame.corner, fitted.frame.corner);
     Step(30);
     EXPECT_EQ(Placement().window, made.window);
     EXPECT_EQ(Screen::Pixels(), IVec2(300, 500));
 }
+
+INSTANTIATE_TEST_SUITE_P(Managers, FramedWindowTest,
+                         testing::Values(WindowManager::Openbox, WindowManager::Twm, WindowManager::Fvwm),
+                         [](const testing::TestParamInfo<WindowManager>& info) {
+                             return NameOf(info.param);
+                         });
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <vector>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -23,19 +22,42 @@ bool OnPath(const std::string& program) {
 }
 
 /// The manager's settings of its own, so that those of the machine's user do not count.
-std::filesystem::path WriteConfig(const ManagedDesktop::Settings& settings,
+std::filesystem::path WriteConfig(WindowManager manager, const ManagedDesktop::Settings& settings,
                                   const std::filesystem::path& folder) {
-    const std::string font =
-        settings.titlePoints > 0 ? fmt::format("<size>{}</size>", settings.titlePoints) : std::string();
-    std::ofstream(folder / "rc.xml") << fmt::format(
-        R"(<?xml version="1.0"?>
+    const std::filesystem::path file = folder / fmt::format("{}.conf", NameOf(manager));
+    std::ofstream config(file);
+    if (manager == WindowManager::Openbox) {
+        const std::string font =
+            settings.titlePoints > 0 ? fmt::format("<size>{}</size>", settings.titlePoints) : std::string();
+        config << fmt::format(
+            R"(<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <margins><top>{}</top><bottom>0</bottom><left>0</left><right>0</right></margins>
   <theme><font place="ActiveWindow">{}</font><font place="InactiveWindow">{}</font></theme>
 </openbox_config>
 )",
-        settings.panelHeight, font, font);
-    return folder / "rc.xml";
+            settings.panelHeight, font, font);
+    }
+    if (manager == WindowManager::Twm) {
+        // SDL gives its windows the root as their owner, and twm leaves such windows without a title bar
+        // unless told. The fonts that twm asks for by default come in packages of their own, while every
+        // X server has "fixed".
+        config << R"(DecorateTransients
+RandomPlacement
+TitleFont "fixed"
+ResizeFont "fixed"
+MenuFont "fixed"
+IconFont "fixed"
+IconManagerFont "fixed"
+)";
+    }
+    // fvwm's own defaults frame every window, which is all that it needs to do here.
+    return file;
+}
+
+std::vector<std::string> ManagerCommand(WindowManager manager, const std::filesystem::path& config) {
+    if (manager == WindowManager::Openbox) return {"openbox", "--sm-disable", "--config-file", config};
+    return {NameOf(manager), "-f", config};
 }
 
 /// A connection of the test's own to the X server, which ends with the object.
@@ -47,17 +69,12 @@ Connection Connect(const std::string& displayName) {
     return display;
 }
 
-bool HasProperty(Display* display, const char* name) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long left = 0;
-    unsigned char* value = nullptr;
-    const Atom property = XInternAtom(display, name, False);
-    XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, AnyPropertyType, &type,
-                       &format, &items, &left, &value);
-    if (value) XFree(value);
-    return type != None;
+/// The same, which holds the other programs off until it ends, so that no window goes away while the tree
+/// of windows is read.
+Connection ConnectAlone(const std::string& displayName) {
+    Connection display = Connect(displayName);
+    XGrabServer(display.get());
+    return display;
 }
 
 std::vector<::Window> ChildrenOf(Display* display, ::Window window, ::Window* parent = nullptr) {
@@ -112,37 +129,63 @@ ScreenArea AreaOf(Display* display, ::Window window, bool withBorder) {
 
 }  // namespace
 
+const char* NameOf(WindowManager manager) {
+    switch (manager) {
+        case WindowManager::Absent: return "no manager";
+        case WindowManager::Openbox: return "openbox";
+        case WindowManager::Twm: return "twm";
+        case WindowManager::Fvwm: return "fvwm";
+    }
+    return "?";
+}
+
 ManagedDesktop::ManagedDesktop(const Settings& settings, const std::filesystem::path& folder)
     : settings(settings), folder(folder), desktop(settings.size, folder) {
-    if (settings.managed) StartManager();
+    if (settings.manager != WindowManager::Absent) StartManager(settings.manager);
 }
 
-void ManagedDesktop::StartManager() {
-    manager.emplace(
-        std::vector<std::string>{"env", desktop.DisplaySetting(), "XDG_CONFIG_HOME=" + folder.string(),
-                                 "XDG_CACHE_HOME=" + folder.string(), "openbox", "--sm-disable",
-                                 "--config-file", WriteConfig(settings, folder)},
-        folder / "openbox.log");
-    settings.managed = true;
+void ManagedDesktop::StartManager(WindowManager which) {
+    Require(settings.panelHeight == 0 || which == WindowManager::Openbox,
+            "only openbox keeps a panel free here");
+    const std::string folderName = folder.string();
+    std::vector<std::string> command{"env",
+                                     desktop.DisplaySetting(),
+                                     "LC_ALL=C",
+                                     "XDG_CONFIG_HOME=" + folderName,
+                                     "XDG_CACHE_HOME=" + folderName,
+                                     "FVWM_USERDIR=" + folderName};
+    for (std::string& word : ManagerCommand(which, WriteConfig(which, settings, folder))) {
+        command.push_back(std::move(word));
+    }
+    manager.emplace(std::move(command), folder / fmt::format("{}.log", NameOf(which)));
+    settings.manager = which;
+
+    // Not every manager publishes anything once it has taken the screen, but each then frames a new window,
+    // and at its start it frames those that are there already.
     const Connection display = Connect(DisplayName());
-    // The manager tells where windows may go once it has taken the screen.
-    Await("openbox", [&] {
-        Require(!manager->HasEnded(), "openbox does not start: {}", manager->Output());
-        return HasProperty(display.get(), "_NET_WORKAREA");
+    const ::Window root = DefaultRootWindow(display.get());
+    const ::Window probe = XCreateSimpleWindow(display.get(), root, 0, 0, 1, 1, 0, 0, 0);
+    XMapWindow(display.get(), probe);
+    XSync(display.get(), False);
+    Await(NameOf(which), [&] {
+        Require(!manager->HasEnded(), "{} does not start: {}", NameOf(which), manager->Output());
+        return TopLevelOf(display.get(), probe) != probe;
     });
+    XDestroyWindow(display.get(), probe);
+    XSync(display.get(), False);
 }
 
-bool ManagedDesktop::CanRun() {
-    return OnPath("Xvfb") && OnPath("openbox");
+bool ManagedDesktop::CanRun(WindowManager manager) {
+    return OnPath("Xvfb") && (manager == WindowManager::Absent || OnPath(NameOf(manager)));
 }
 
 ScreenArea ManagedDesktop::UsableArea() const {
-    const int panel = settings.managed ? settings.panelHeight : 0;
+    const int panel = settings.manager == WindowManager::Absent ? 0 : settings.panelHeight;
     return {{0, panel}, settings.size - IVec2(0, panel)};
 }
 
 std::optional<ManagedDesktop::Placement> ManagedDesktop::Find(const std::string& title) const {
-    const Connection display = Connect(DisplayName());
+    const Connection display = ConnectAlone(DisplayName());
     std::vector<::Window> found;
     CollectTitled(display.get(), DefaultRootWindow(display.get()), title, found);
     if (found.size() != 1) return std::nullopt;
@@ -151,7 +194,7 @@ std::optional<ManagedDesktop::Placement> ManagedDesktop::Find(const std::string&
 }
 
 void ManagedDesktop::Place(const std::string& title, const ScreenArea& window) const {
-    const Connection display = Connect(DisplayName());
+    const Connection display = ConnectAlone(DisplayName());
     std::vector<::Window> found;
     CollectTitled(display.get(), DefaultRootWindow(display.get()), title, found);
     Require(found.size() == 1, "no one window titled {}", title);

@@ -23,14 +23,21 @@ inline std::ostream& operator<<(std::ostream& out, const ScreenArea& area) {
     return out << area.size.x << " x " << area.size.y << " at " << area.corner.x << ", " << area.corner.y;
 }
 
-/// A virtual desktop on which a real window manager, openbox, frames the windows as on a player's desktop.
+/// Real window managers that frame windows each in a way of their own: openbox publishes its frames and a
+/// usable area, twm publishes neither, and fvwm reads the position that a window asks for as that of the
+/// window itself, not of its frame.
+enum class WindowManager { Absent, Openbox, Twm, Fvwm };
+
+const char* NameOf(WindowManager manager);
+
+/// A virtual desktop on which a real window manager frames the windows as on a player's desktop.
 class ManagedDesktop {
 public:
     struct Settings {
         IVec2 size;
-        bool managed = true;  ///< Without a manager, nothing frames the windows.
-        int panelHeight = 0;  ///< Kept free at the top of the screen, as for a panel.
-        int titlePoints = 0;  ///< Of the title bars' font; 0 leaves the manager's own.
+        WindowManager manager = WindowManager::Openbox;  ///< Without one, nothing frames the windows.
+        int panelHeight = 0;  ///< Kept free at the top of the screen, as for a panel, by openbox.
+        int titlePoints = 0;  ///< Of openbox's title bars' font; 0 leaves its own.
     };
 
     /// Its files go in `folder`. Returns once the manager, if any, has taken the screen.
@@ -38,13 +45,14 @@ public:
     ManagedDesktop(const ManagedDesktop&) = delete;
     ManagedDesktop& operator=(const ManagedDesktop&) = delete;
 
-    /// Whether openbox and Xvfb are installed.
-    static bool CanRun();
+    /// Whether Xvfb and `manager` are installed.
+    static bool CanRun(WindowManager manager);
 
-    /// Starts the manager, which frames the windows that are open already too. Returns once it has taken the
+    /// Starts `manager`, which frames the windows that are open already too. Returns once it has taken the
     /// screen.
-    void StartManager();
+    void StartManager(WindowManager manager);
 
+    WindowManager Manager() const { return settings.manager; }
     /// The setting of `DISPLAY` that sends a window here.
     std::string DisplayName() const { return desktop.DisplayName(); }
     /// Where windows may go, without the panel.
@@ -65,3 +73,7 @@ private:
     VirtualDesktop desktop;
     std::optional<Process> manager;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const ManagedDesktop::Placement& placement) {
+    return out << "window " << placement.window << ", frame " << placement.frame;
+}
