@@ -65,6 +65,7 @@ Exchange::Exchange(const std::string& url) : url(url), timeout(Service<NetworkSe
 
     deadline = Clock::now() + timeout;
     authorities = TrustedAuthorities(settings);
+    names = NewNames();
     // Through the proxy, if any, the name looked up is the proxy's.
     LookUp(true);
     if (LooksUpTheServerHere(ProxyFromEnvironment())) LookUp(false);

@@ -48,7 +48,7 @@ private:
     std::chrono::milliseconds timeout;
     Clock::time_point deadline;
     Authorities authorities;  ///< Outlive the transfer that asks.
-    Names names = NewNames();
+    Names names;
     std::vector<std::unique_ptr<Transfer>> lookUps;
     std::unique_ptr<Transfer> asking;
     /// Whether the last line of the answer so far is the blank one that ends a head. The library takes a
