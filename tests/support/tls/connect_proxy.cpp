@@ -39,40 +39,11 @@ std::pair<std::string, int> TargetOf(std::string_view line) {
     return {host, port};
 }
 
-}  // namespace
-
-ConnectProxy::ConnectProxy() : listener(Loopback::Listen("127.0.0.1", 0, SOMAXCONN)) {
-    port = Loopback::PortOf(listener);
-    thread = std::thread(&ConnectProxy::Serve, this);
-}
-
-ConnectProxy::~ConnectProxy() {
-    shutdown(listener, SHUT_RDWR);
-    thread.join();
-    close(listener);
-}
-
-std::string ConnectProxy::Url() const {
-    return "http://" + Loopback::Host("127.0.0.1", port);
-}
-
-std::vector<std::string> ConnectProxy::Requests() const {
-    const std::lock_guard lock(mutex);
-    return requests;
-}
-
-void ConnectProxy::Serve() {
-    for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0; close(client)) Tunnel(client);
-}
-
-void ConnectProxy::Tunnel(int client) {
+void OpenTunnel(int client, LoopbackProxy& proxy) {
     const std::string head = ReadHead(client);
     if (head.empty()) return;
     const std::string line = head.substr(0, head.find('\r'));
-    {
-        const std::lock_guard lock(mutex);
-        requests.push_back(line);
-    }
+    proxy.Note(line);
     const auto [host, targetPort] = TargetOf(line);
     const int target = targetPort ? Loopback::Connect(host, targetPort) : -1;
     if (target < 0) return Send(client, "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
@@ -80,3 +51,7 @@ void ConnectProxy::Tunnel(int client) {
     Loopback::Relay(client, target);
     close(target);
 }
+
+}  // namespace
+
+ConnectProxy::ConnectProxy() : LoopbackProxy("http", OpenTunnel) {}

@@ -33,33 +33,7 @@ void Reply(int client, std::uint8_t status) {
     Send(client, {kVersion, status, 0, kFourByteAddress, 0, 0, 0, 0, 0, 0});
 }
 
-}  // namespace
-
-SocksProxy::SocksProxy() : listener(Loopback::Listen("127.0.0.1", 0, SOMAXCONN)) {
-    port = Loopback::PortOf(listener);
-    thread = std::thread(&SocksProxy::Serve, this);
-}
-
-SocksProxy::~SocksProxy() {
-    shutdown(listener, SHUT_RDWR);
-    thread.join();
-    close(listener);
-}
-
-std::string SocksProxy::Url() const {
-    return "socks5://" + Loopback::Host("127.0.0.1", port);
-}
-
-std::vector<std::string> SocksProxy::Requests() const {
-    const std::lock_guard lock(mutex);
-    return requests;
-}
-
-void SocksProxy::Serve() {
-    for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0; close(client)) Tunnel(client);
-}
-
-void SocksProxy::Tunnel(int client) {
+void OpenTunnel(int client, LoopbackProxy& proxy) {
     std::array<std::uint8_t, 2> greeting{};
     std::array<std::uint8_t, UINT8_MAX> methods{};
     if (!Read(client, greeting.data(), greeting.size()) || greeting[0] != kVersion) return;
@@ -76,13 +50,14 @@ void SocksProxy::Tunnel(int client) {
     std::array<char, INET_ADDRSTRLEN> text{};
     inet_ntop(AF_INET, &address, text.data(), text.size());
     const int targetPort = ntohs(networkPort);
-    {
-        const std::lock_guard lock(mutex);
-        requests.push_back(Loopback::Host(text.data(), targetPort));
-    }
+    proxy.Note(Loopback::Host(text.data(), targetPort));
     const int target = Loopback::Connect(text.data(), targetPort);
     if (target < 0) return Reply(client, kRefused);
     Reply(client, kSucceeded);
     Loopback::Relay(client, target);
     close(target);
 }
+
+}  // namespace
+
+SocksProxy::SocksProxy() : LoopbackProxy("socks5", OpenTunnel) {}

@@ -1,0 +1,39 @@
+#include "loopback_proxy.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "loopback.h"
+
+LoopbackProxy::LoopbackProxy(std::string scheme, Tunnel tunnel)
+    : scheme(std::move(scheme)),
+      tunnel(std::move(tunnel)),
+      listener(Loopback::Listen("127.0.0.1", 0, SOMAXCONN)) {
+    port = Loopback::PortOf(listener);
+    thread = std::thread(&LoopbackProxy::Serve, this);
+}
+
+LoopbackProxy::~LoopbackProxy() {
+    shutdown(listener, SHUT_RDWR);
+    thread.join();
+    close(listener);
+}
+
+std::string LoopbackProxy::Url() const {
+    return scheme + "://" + Loopback::Host("127.0.0.1", port);
+}
+
+std::vector<std::string> LoopbackProxy::Requests() const {
+    const std::lock_guard lock(mutex);
+    return requests;
+}
+
+void LoopbackProxy::Note(std::string request) {
+    const std::lock_guard lock(mutex);
+    requests.push_back(std::move(request));
+}
+
+void LoopbackProxy::Serve() {
+    for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0; close(client))
+        tunnel(client, *this);
+}
