@@ -66,9 +66,14 @@ protected:
         }
     }
 
-    /// A request a period to `url`, whose look-up hangs: each is refused at once, and none holds a thread or
-    /// a file more.
-    static void ExpectHeldBack(const std::string& url, const MadeUpNames& names) {
+    /// Makes the look-up of a name hang through a first request, which gives up, then asks for the name once
+    /// a period: each later request must be refused at once, and none may hold a thread or a file more.
+    std::string ExpectAHungLookUpToHoldBackLaterRequests(MadeUpNames& names) {
+        names.Hang("hangs.test");
+        server.Answer("200 OK");
+        Trust(server.Certificate(), 100ms);
+        const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
+        EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
         const int threads = CountOf("/proc/self/task");
         const int files = CountOf("/proc/self/fd");
         for (int period = 0; period < 20; ++period) {
@@ -77,6 +82,7 @@ protected:
         EXPECT_EQ(CountOf("/proc/self/task"), threads);
         EXPECT_EQ(CountOf("/proc/self/fd"), files);
         EXPECT_EQ(names.Hanging(), 1);
+        return url;
     }
 
     TlsServer server{TempFolder()};
@@ -160,12 +166,7 @@ TEST_F(HttpsTest, EachRequestLooksItsNameUpOnceAndGoesWhereTheAnswerSaysNow) {
 
 TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileMore) {
     MadeUpNames names;
-    names.Hang("hangs.test");
-    server.Answer("200 OK");
-    Trust(server.Certificate(), 100ms);
-    const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
-    EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
-    ExpectHeldBack(url, names);
+    const std::string url = ExpectAHungLookUpToHoldBackLaterRequests(names);
     EXPECT_THAT(server.Requests(), IsEmpty());
 
     // The library hears of the look-up's end a moment after it has returned. The run goes on, with time
@@ -186,22 +187,17 @@ TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileM
     EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
 }
 
-// As the game quits: the request goes with the object that made it, before the run ends or after.
 // A socks proxy of the kind that is given addresses: the server's name is looked up here, after the proxy's.
 TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsThroughASocksProxyToo) {
     const SocksProxy socks;
     MadeUpNames names;
-    names.Hang("hangs.test");
     for (const char* exempt : {"no_proxy", "NO_PROXY"}) SetEnvironment(exempt, nullptr);
     SetEnvironment("https_proxy", socks.Url().c_str());
-    server.Answer("200 OK");
-    Trust(server.Certificate(), 100ms);
-    const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
-    EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
-    ExpectHeldBack(url, names);
+    ExpectAHungLookUpToHoldBackLaterRequests(names);
     EXPECT_THAT(socks.Requests(), IsEmpty());
 }
 
+// As the game quits: the request goes with the object that made it, before the run ends or after.
 TEST_F(HttpsTest, ARunEndsAtOnceWhateverItsRequestsAreDoing) {
     MadeUpNames names;
     names.Hang("hangs.test");
