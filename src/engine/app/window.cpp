@@ -232,4 +232,11 @@ extern "C" int dlclose(void* /*library*/) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+// With this C library the sanitizer now and then notes a thread's share of a loaded library's thread-local
+// storage at a wrong address, seen when a window manager frames the window while it is drawing, and the
+// leak check at the end then crashes reading it. Without the note the check reads no such storage.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
