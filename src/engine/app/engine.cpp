@@ -35,13 +35,6 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
-/// Whether the player has closed the window, while the frame waits for something: the events are only
-/// gathered, and the loop handles them once the frame is over.
-bool IsWindowClosing() {
-    SDL_PumpEvents();
-    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
-}
-
 }  // namespace
 
 EngineSettings EngineSettings::ForPlayer() {
@@ -72,7 +65,7 @@ Engine::Engine(const EngineSettings& settings) {
     Ui::Start();
     Application::SetDevelopment(settings.development);
     Https::Configure(settings.network);
-    if (windowed) Https::SetQuitting([] { return QuitSignals::HasArrived() || IsWindowClosing(); });
+    if (windowed) Https::SetQuitting([this] { return QuitSignals::HasArrived() || window->IsClosing(); });
     if (!settings.preferencesFile.empty()) Preferences::Open(settings.preferencesFile);
     SoundOutput::Open(settings.sound);
     if (settings.vibration) Haptics::SetMotor(Haptics::DeviceMotor());

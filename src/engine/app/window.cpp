@@ -156,6 +156,11 @@ void Window::FitFrame() {
     if (!MoveX11Window(window.get(), corner)) SDL_SetWindowPosition(window.get(), corner.x, corner.y);
 }
 
+bool Window::IsClosing() const {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 bool Window::PollEvents() {
     if (offscreen) return false;
 

@@ -28,6 +28,9 @@ public:
     IVec2 DrawableSize() const;
     /// False for the stand-in, and while minimised.
     bool IsVisible() const;
+    /// Whether the player has closed the window, asked while the frame waits for something: the events are
+    /// only gathered, and `PollEvents` handles them once the frame is over.
+    bool IsClosing() const;
     int RefreshRate() const;
     void Present();
 
