@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "engine/app/x11_frame.h"
+#include "engine/app/x11_window.h"
 #include "engine/core/error.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -60,31 +60,12 @@ std::optional<FrameBorders> FrameOf(SDL_Window* window) {
 /// A window manager frames a new window within moments of its showing. One that frames it later than this
 /// finds the window as it is: by then the player may have moved it.
 constexpr std::uint64_t kFramingMilliseconds = 2000;
+constexpr Uint32 kFramingPollMilliseconds = 2;
 
-SDL_Window* OpenWindow(const EngineSettings& settings) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    // The world is drawn into buffers of the renderer's own, and only flat things straight into the window.
-    // Its depth serves only to tell the smoothing of edges which pixels it can skip.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-
-    const bool shown = settings.display == DisplayMode::Window;
-    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    // A window taller than the screen would hide the pad, so it opens smaller, of the same shape.
-    const std::optional<SDL_Rect> room = shown ? UsableBounds() : std::nullopt;
-    IVec2 size = shown ? settings.screenSize : IVec2(1);
-    if (room) size = FitOnScreen(size, SizeOf(*room));
-    const IVec2 corner =
-        room ? Centered(size, CornerOf(*room), SizeOf(*room)) : IVec2(SDL_WINDOWPOS_CENTERED);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), corner.x, corner.y, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | flags);
-    Require(window, "cannot open a window for OpenGL ES 3: {}", SDL_GetError());
-    return window;
-}
+/// Room that a window opens with beside it on the screen, in points, for a frame that the manager has yet to
+/// draw: more than any title bar and borders take. A window that would not fit with its frame is taken by
+/// some managers as one to maximise.
+constexpr IVec2 kRoomForAFrame{32, 80};
 
 void QueueFinger(const SDL_TouchFingerEvent& finger) {
     const Vec2 point = Vec2(finger.x, 1 - finger.y) * Screen::Size();
@@ -124,17 +105,58 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::optional<Window::FrameFit> Window::FirstFit(const EngineSettings& settings) {
+    if (settings.display != DisplayMode::Window) return std::nullopt;
+    const std::optional<SDL_Rect> room = UsableBounds();
+    if (!room) return std::nullopt;
+    // A window taller than the screen would hide the pad, so it opens smaller, of the same shape. Without a
+    // manager nothing frames it, unless a manager starts a moment later.
+    const bool managed = X11ManagerRuns().value_or(false);
+    const IVec2 opened =
+        FitOnScreen(settings.screenSize, SizeOf(*room) - (managed ? kRoomForAFrame : IVec2(0)));
+    return FrameFit{.wanted = settings.screenSize,
+                    .roomCorner = CornerOf(*room),
+                    .roomSize = SizeOf(*room),
+                    .opened = opened,
+                    .managed = managed,
+                    .lastChance = SDL_GetTicks64() + kFramingMilliseconds};
+}
+
+SDL_Window* Window::Open(const EngineSettings& settings, const std::optional<FrameFit>& fit) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    // The world is drawn into buffers of the renderer's own, and only flat things straight into the window.
+    // Its depth serves only to tell the smoothing of edges which pixels it can skip.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+
+    const bool shown = settings.display == DisplayMode::Window;
+    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    const IVec2 size = fit ? fit->opened : shown ? settings.screenSize : IVec2(1);
+    const IVec2 corner = fit ? Centered(size, fit->roomCorner, fit->roomSize) : IVec2(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), corner.x, corner.y, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | flags);
+    Require(window, "cannot open a window for OpenGL ES 3: {}", SDL_GetError());
+    return window;
+}
+
 Window::Window(const EngineSettings& settings)
     : offscreen(settings.display == DisplayMode::Offscreen),
       video(settings.display),
-      window(OpenWindow(settings), SDL_DestroyWindow),
+      frameFit(FirstFit(settings)),
+      window(Open(settings, frameFit), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     Require(context, "OpenGL ES 3 is not available: {}", SDL_GetError());
-    if (const std::optional<SDL_Rect> room = offscreen ? std::nullopt : UsableBounds()) {
-        frameFit = {settings.screenSize, CornerOf(*room), SizeOf(*room),
-                    SDL_GetTicks64() + kFramingMilliseconds};
-        // SDL has waited for the window to show, and a manager that frames a window before it shows it has
-        // set the frame by then: the next events tell SDL of it, before anything is drawn.
+    // SDL has waited for the window to show. A manager frames it within moments, some only once it shows,
+    // and nothing is drawn until then, so that the first picture is of the size that the window keeps.
+    // Without a manager the window is fitted already, unless one starts a moment later.
+    SDL_PumpEvents();
+    FitFrame();
+    while (frameFit && frameFit->managed) {
+        SDL_Delay(kFramingPollMilliseconds);
         SDL_PumpEvents();
         FitFrame();
     }
@@ -145,15 +167,37 @@ Window::Window(const EngineSettings& settings)
 
 void Window::FitFrame() {
     if (!frameFit) return;
+    // A manager that has given the window a size of its own, as one that tiles the screen does, lays its
+    // windows out itself, and the window stays as the manager made it.
+    if (ShownSize() != frameFit->opened) {
+        frameFit.reset();
+        return;
+    }
     const std::optional<FrameBorders> frame = FrameOf(window.get());
     if (!frame && SDL_GetTicks64() < frameFit->lastChance) return;
     const FrameFit fit = *std::exchange(frameFit, std::nullopt);
     if (!frame) return;
 
     const IVec2 size = FitOnScreen(fit.wanted, fit.roomSize - frame->Size());
-    SDL_SetWindowSize(window.get(), size.x, size.y);
     const IVec2 corner = Centered(size + frame->Size(), fit.roomCorner, fit.roomSize) + frame->start;
-    if (!MoveX11Window(window.get(), corner)) SDL_SetWindowPosition(window.get(), corner.x, corner.y);
+    Place(corner, size);
+}
+
+void Window::Place(IVec2 corner, IVec2 size) {
+    if (PlaceX11Window(window.get(), corner, size)) {
+        // SDL hears among the events what the manager has made of it.
+        SDL_PumpEvents();
+        return;
+    }
+    SDL_SetWindowSize(window.get(), size.x, size.y);
+    SDL_SetWindowPosition(window.get(), corner.x, corner.y);
+}
+
+IVec2 Window::ShownSize() const {
+    if (const std::optional<IVec2> size = X11WindowSize(window.get())) return *size;
+    IVec2 points;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    return points;
 }
 
 bool Window::IsClosing() const {

@@ -49,12 +49,23 @@ private:
         IVec2 wanted;      ///< The size that the game asked for.
         IVec2 roomCorner;  ///< The usable part of the screen, in points from the top left.
         IVec2 roomSize;
+        IVec2 opened;  ///< The size that the window opened at, with room for a frame if one is to come.
+        bool managed = false;          ///< Whether a window manager ran as the window opened.
         std::uint64_t lastChance = 0;  ///< In SDL's milliseconds.
     };
 
-    /// Shrinks and centres the window to fit together with its frame, once, as soon as the window manager
-    /// has framed it.
+    /// None for the stand-in, and where the driver tells of no usable part of the screen.
+    static std::optional<FrameFit> FirstFit(const EngineSettings& settings);
+    /// Opens the window in the middle of the room that it is to fit in, if any.
+    static SDL_Window* Open(const EngineSettings& settings, const std::optional<FrameFit>& fit);
+
+    /// Sizes and centres the window to fit together with its frame, once, as soon as the window manager has
+    /// framed it, unless the manager has sized it itself.
     void FitFrame();
+    /// Asks for the window's place and size, which are what the manager then makes them.
+    void Place(IVec2 corner, IVec2 size);
+    /// The window's size on the display, in points, whatever was asked of it.
+    IVec2 ShownSize() const;
     void QueueInput(const SDL_Event& event) const;
     Vec2 MousePoint(int x, int y) const;
 

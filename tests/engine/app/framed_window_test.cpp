@@ -5,6 +5,7 @@
 
 #include "engine/app/managed_desktop.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "support/pictures.h"
@@ -92,6 +93,29 @@ protected:
         return testing::AssertionFailure() << Misfit() << ": " << Placement();
     }
 
+    /// Whether a click near the far corner of the window reaches the game at that point of its picture,
+    /// and if not, where it does.
+    testing::AssertionResult PressLandsWhereItIsShown() {
+        const ScreenArea window = Placement().window;
+        // From the top left of the screen, as the X server counts.
+        const IVec2 pixel = window.corner + window.size * IVec2(7, 3) / IVec2(8, 4);
+        const Vec2 expected(pixel.x - window.corner.x, window.End().y - pixel.y);
+        desktop->Devices().Click({pixel.x, desktop->Size().y - pixel.y});
+        std::optional<Vec2> pressed;
+        StepUntil([&] {
+            for (const PointerEvent& event : Input::PointerEvents()) {
+                if (event.phase == PointerPhase::Press) pressed = event.position;
+            }
+            return pressed.has_value();
+        });
+        if (!pressed) return testing::AssertionFailure() << "no press arrived";
+        if (glm::distance(*pressed, expected) > 1.5f) {
+            return testing::AssertionFailure() << "pressed at " << pressed->x << ", " << pressed->y << " for "
+                                               << expected.x << ", " << expected.y;
+        }
+        return testing::AssertionSuccess();
+    }
+
     std::optional<ManagedDesktop> desktop;
 
 private:
@@ -107,8 +131,11 @@ TEST_P(FramedWindowTest, TheFirstWindowFitsTheScreenWithItsFrameAtTheLargestSize
     std::vector<Case> cases = {
         {{.size = {1366, 768}, .manager = manager}, "a laptop's screen"},
         {{.size = {1280, 720}, .manager = manager}, "a smaller one"},
-        {{.size = {1920, 1080}, .manager = manager}, "room for the whole window"},
     };
+    // kwin is slower to start than the others, and shows its fault on the smaller screens alone.
+    if (manager != WindowManager::Kwin) {
+        cases.push_back({{.size = {1920, 1080}, .manager = manager}, "room for the whole window"});
+    }
     if (manager == WindowManager::Openbox) {
         cases.push_back({{.size = {1366, 768}, .manager = manager, .panelHeight = 32, .titlePoints = 18},
                          "a panel and a tall title bar"});
@@ -131,6 +158,11 @@ TEST_P(FramedWindowTest, TheFirstWindowFitsTheScreenWithItsFrameAtTheLargestSize
 
 // As when the game starts with the desktop, or under a manager that frames a window only once it shows.
 TEST_P(FramedWindowTest, AManagerThatFramesTheWindowAMomentAfterItOpensStillGetsItFitted) {
+    if (GetParam() == WindowManager::Kwin) {
+        GTEST_SKIP()
+            << "kwin maximises a window that it finds taller than the screen with a frame, as a window "
+               "that opened with no manager to leave room for one is";
+    }
     Open({.size = {1366, 768}, .manager = WindowManager::Absent});
     desktop->StartManager(GetParam());
     EXPECT_TRUE(ComesToFit());
@@ -152,10 +184,82 @@ TEST_P(FramedWindowTest, AWindowThatThePlayerMovesAndSizesStaysAsThePlayerMadeIt
     EXPECT_EQ(Screen::Pixels(), IVec2(300, 500));
 }
 
+TEST_P(FramedWindowTest, MaximisingAndRestoringTheWindowReturnsItToItsFittedSize) {
+    if (GetParam() == WindowManager::Twm || GetParam() == WindowManager::Fvwm) {
+        GTEST_SKIP() << NameOf(GetParam()) << " maximises a window only through its own menus";
+    }
+    Open({.size = {1366, 768}, .manager = GetParam()});
+    ASSERT_TRUE(ComesToFit());
+    const ManagedDesktop::Placement fitted = Placement();
+
+    for (const char* state : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
+        desktop->AskForState(kTitle, state, true);
+    }
+    ASSERT_TRUE(StepUntil([&] { return Placement().window.size.x > fitted.window.size.x; }));
+    for (const char* state : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
+        desktop->AskForState(kTitle, state, false);
+    }
+    EXPECT_TRUE(StepUntil([&] { return Placement().window == fitted.window; })) << Placement();
+    EXPECT_TRUE(StepUntil([&] { return Screen::Pixels() == fitted.window.size; }));
+}
+
+std::string ManagerName(const testing::TestParamInfo<WindowManager>& info) {
+    return NameOf(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(Managers, FramedWindowTest,
-                         testing::Values(WindowManager::Openbox, WindowManager::Twm, WindowManager::Fvwm),
-                         [](const testing::TestParamInfo<WindowManager>& info) {
-                             return NameOf(info.param);
-                         });
+                         testing::Values(WindowManager::Openbox, WindowManager::Twm, WindowManager::Fvwm,
+                                         WindowManager::Kwin),
+                         ManagerName);
+
+/// Under a manager that lays the windows out itself, whatever their shape.
+using TiledWindowTest = FramedWindowTest;
+
+TEST_P(TiledWindowTest, TheGameFillsTheWindowThatTheManagerGivesItAndTakesPressesWhereItShowsThem) {
+    const WindowManager manager = GetParam();
+    Open({.size = {1366, 768}, .manager = manager});
+    Spawn<Camera>().clear = Camera::Clear::Color;
+    const auto fills = [this] {
+        const IVec2 shown = Placement().window.size;
+        return Screen::Pixels() == shown && Graphics::CaptureScreen()->Size() == shown;
+    };
+    ASSERT_TRUE(StepUntil(fills)) << Placement() << ", drawn at " << Screen::Pixels().x << " x "
+                                  << Screen::Pixels().y;
+    const ScreenArea given = Placement().window;
+    EXPECT_GT(given.size.x, given.size.y) << "the manager's own shape, not the game's";
+    EXPECT_TRUE(PressLandsWhereItIsShown());
+
+    // Each change of the tile: another window beside it, a full screen and back, and the other window gone.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    std::vector<Change> changes;
+    if (manager != WindowManager::Matchbox) {
+        changes.push_back({"another window beside it", [this] { desktop->OpenOther("Other window"); }});
+    }
+    if (desktop->Supports("_NET_WM_STATE_FULLSCREEN")) {
+        changes.push_back(
+            {"a full screen", [this] { desktop->AskForState(kTitle, "_NET_WM_STATE_FULLSCREEN", true); }});
+        changes.push_back({"back from the full screen",
+                           [this] { desktop->AskForState(kTitle, "_NET_WM_STATE_FULLSCREEN", false); }});
+    }
+    if (manager != WindowManager::Matchbox) {
+        changes.push_back({"the other window gone", [this] { desktop->CloseOther(); }});
+    }
+    for (const auto& [what, make] : changes) {
+        SCOPED_TRACE(what);
+        const IVec2 before = Placement().window.size;
+        make();
+        ASSERT_TRUE(StepUntil([&] { return Placement().window.size != before && fills(); }))
+            << Placement() << ", drawn at " << Screen::Pixels().x << " x " << Screen::Pixels().y;
+        EXPECT_TRUE(PressLandsWhereItIsShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, TiledWindowTest,
+                         testing::Values(WindowManager::I3, WindowManager::Herbstluftwm,
+                                         WindowManager::Matchbox),
+                         ManagerName);
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/app/managed_desktop.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -51,13 +53,31 @@ IconFont "fixed"
 IconManagerFont "fixed"
 )";
     }
-    // fvwm's own defaults frame every window, which is all that it needs to do here.
+    if (manager == WindowManager::I3) {
+        // Without a bar, which would take a strip of the screen of its own.
+        config << "# i3 config file (v4)\nfont fixed\n";
+    }
+    // The other managers' own defaults frame every window, which is all that they need to do here.
     return file;
 }
 
+const char* ProgramOf(WindowManager manager) {
+    switch (manager) {
+        case WindowManager::Kwin: return "kwin_x11";
+        case WindowManager::Matchbox: return "matchbox-window-manager";
+        default: return NameOf(manager);
+    }
+}
+
 std::vector<std::string> ManagerCommand(WindowManager manager, const std::filesystem::path& config) {
-    if (manager == WindowManager::Openbox) return {"openbox", "--sm-disable", "--config-file", config};
-    return {NameOf(manager), "-f", config};
+    switch (manager) {
+        case WindowManager::Openbox: return {"openbox", "--sm-disable", "--config-file", config};
+        case WindowManager::Twm:
+        case WindowManager::Fvwm: return {NameOf(manager), "-f", config};
+        case WindowManager::I3: return {"i3", "-c", config};
+        case WindowManager::Herbstluftwm: return {"herbstluftwm", "--autostart", "/dev/null"};
+        default: return {ProgramOf(manager)};
+    }
 }
 
 /// A connection of the test's own to the X server, which ends with the object.
@@ -135,14 +155,23 @@ const char* NameOf(WindowManager manager) {
         case WindowManager::Openbox: return "openbox";
         case WindowManager::Twm: return "twm";
         case WindowManager::Fvwm: return "fvwm";
+        case WindowManager::Kwin: return "kwin";
+        case WindowManager::I3: return "i3";
+        case WindowManager::Herbstluftwm: return "herbstluftwm";
+        case WindowManager::Matchbox: return "matchbox";
     }
     return "?";
 }
 
 ManagedDesktop::ManagedDesktop(const Settings& settings, const std::filesystem::path& folder)
     : settings(settings), folder(folder), desktop(settings.size, folder) {
+    // Every desktop's programs have named the atom of these hints by the time the game starts, and SDL
+    // marks its window otherwise where it is missing. The server keeps it once named.
+    XInternAtom(Connect(DisplayName()).get(), "_MOTIF_WM_HINTS", False);
     if (settings.manager != WindowManager::Absent) StartManager(settings.manager);
 }
+
+ManagedDesktop::~ManagedDesktop() = default;
 
 void ManagedDesktop::StartManager(WindowManager which) {
     Require(settings.panelHeight == 0 || which == WindowManager::Openbox,
@@ -176,7 +205,7 @@ void ManagedDesktop::StartManager(WindowManager which) {
 }
 
 bool ManagedDesktop::CanRun(WindowManager manager) {
-    return OnPath("Xvfb") && (manager == WindowManager::Absent || OnPath(NameOf(manager)));
+    return OnPath("Xvfb") && (manager == WindowManager::Absent || OnPath(ProgramOf(manager)));
 }
 
 ScreenArea ManagedDesktop::UsableArea() const {
@@ -201,4 +230,55 @@ void ManagedDesktop::Place(const std::string& title, const ScreenArea& window) c
     XMoveResizeWindow(display.get(), found.front(), window.corner.x, window.corner.y, window.size.x,
                       window.size.y);
     XSync(display.get(), False);
+}
+
+void ManagedDesktop::AskForState(const std::string& title, const std::string& state, bool on) const {
+    const Connection display = Connect(DisplayName());
+    std::vector<::Window> found;
+    CollectTitled(display.get(), DefaultRootWindow(display.get()), title, found);
+    Require(found.size() == 1, "no one window titled {}", title);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = found.front();
+    event.xclient.message_type = XInternAtom(display.get(), "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = on ? 1 : 0;  // Add, or remove.
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display.get(), state.c_str(), False));
+    event.xclient.data.l[3] = 2;  // From a pager, which a player uses.
+    XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display.get(), False);
+}
+
+bool ManagedDesktop::Supports(const std::string& state) const {
+    const Connection display = Connect(DisplayName());
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    XGetWindowProperty(display.get(), DefaultRootWindow(display.get()),
+                       XInternAtom(display.get(), "_NET_SUPPORTED", False), 0, 1024, False, XA_ATOM, &type,
+                       &format, &count, &left, &value);
+    if (!value) return false;
+    const Atom wanted = XInternAtom(display.get(), state.c_str(), False);
+    // Xlib hands out 32-bit items as longs.
+    const auto* atoms = reinterpret_cast<const Atom*>(value);
+    const bool found = std::find(atoms, atoms + count, wanted) != atoms + count;
+    XFree(value);
+    return found;
+}
+
+void ManagedDesktop::OpenOther(const std::string& title) {
+    other = Connect(DisplayName());
+    const ::Window window =
+        XCreateSimpleWindow(other.get(), DefaultRootWindow(other.get()), 0, 0, 300, 200, 0, 0, 0);
+    XStoreName(other.get(), window, title.c_str());
+    XMapWindow(other.get(), window);
+    XSync(other.get(), False);
+    Await(title, [&] { return Find(title).has_value(); });
+}
+
+void ManagedDesktop::CloseOther() {
+    other.reset();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 
 #include "engine/core/math.h"
 #include "support/virtual_desktop.h"
+
+struct _XDisplay;
+using Display = _XDisplay;
 
 /// A rectangle of the screen, in pixels from the top left, as the X server has it.
 struct ScreenArea {
@@ -24,9 +28,11 @@ inline std::ostream& operator<<(std::ostream& out, const ScreenArea& area) {
 }
 
 /// Real window managers that frame windows each in a way of their own: openbox publishes its frames and a
-/// usable area, twm publishes neither, and fvwm reads the position that a window asks for as that of the
-/// window itself, not of its frame.
-enum class WindowManager { Absent, Openbox, Twm, Fvwm };
+/// usable area, twm publishes neither, fvwm reads the position that a window asks for as that of the window
+/// itself, not of its frame, and kwin maximises a window that opens too tall for the screen with its frame.
+/// i3 and herbstluftwm tile the screen with the windows, and matchbox gives each the whole screen: these
+/// three lay windows out themselves.
+enum class WindowManager { Absent, Openbox, Twm, Fvwm, Kwin, I3, Herbstluftwm, Matchbox };
 
 const char* NameOf(WindowManager manager);
 
@@ -44,6 +50,7 @@ public:
     ManagedDesktop(const Settings& settings, const std::filesystem::path& folder);
     ManagedDesktop(const ManagedDesktop&) = delete;
     ManagedDesktop& operator=(const ManagedDesktop&) = delete;
+    ~ManagedDesktop();
 
     /// Whether Xvfb and `manager` are installed.
     static bool CanRun(WindowManager manager);
@@ -55,6 +62,7 @@ public:
     WindowManager Manager() const { return settings.manager; }
     /// The setting of `DISPLAY` that sends a window here.
     std::string DisplayName() const { return desktop.DisplayName(); }
+    IVec2 Size() const { return settings.size; }
     /// Where windows may go, without the panel.
     ScreenArea UsableArea() const;
 
@@ -66,12 +74,26 @@ public:
     std::optional<Placement> Find(const std::string& title) const;
     /// Asks for the window titled `title` to be moved and sized, as a player does by dragging its frame.
     void Place(const std::string& title, const ScreenArea& window) const;
+    /// Asks the manager to take the window titled `title` into the state named, such as
+    /// "_NET_WM_STATE_FULLSCREEN", or out of it, as a player does with its keys or buttons.
+    void AskForState(const std::string& title, const std::string& state, bool on) const;
+    /// Whether the manager says that it can take a window into the state named.
+    bool Supports(const std::string& state) const;
+
+    /// Opens a window of another program's, titled `title`, and returns once the manager has shown it.
+    void OpenOther(const std::string& title);
+    /// Closes it again.
+    void CloseOther();
+
+    /// Its mouse, keys and screen.
+    const VirtualDesktop& Devices() const { return desktop; }
 
 private:
     Settings settings;
     std::filesystem::path folder;
     VirtualDesktop desktop;
     std::optional<Process> manager;
+    std::unique_ptr<Display, int (*)(Display*)> other{nullptr, nullptr};  ///< The other program's connection.
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ManagedDesktop::Placement& placement) {
