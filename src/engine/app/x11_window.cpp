@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
@@ -156,7 +157,8 @@ bool PlaceX11Window(SDL_Window* sdlWindow, IVec2 corner, IVec2 size) {
     Display* display = window->display;
     const IgnoredErrors ignored(display);
     const std::optional<Geometry> before = GeometryOf(*window);
-    if (!before) return false;
+    // A window that has gone from the server has nothing left to place.
+    if (!before) return true;
 
     // A window that names no gravity finds the position that it asks for read as its own corner by one
     // manager, and as its frame's outer or inner corner by others. With static gravity it is its own in all.
