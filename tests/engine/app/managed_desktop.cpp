@@ -127,6 +127,14 @@ void CollectTitled(Display* display, ::Window parent, const std::string& title,
     }
 }
 
+/// The one shown window titled `title`, if there is exactly one.
+std::optional<::Window> OneTitled(Display* display, const std::string& title) {
+    std::vector<::Window> found;
+    CollectTitled(display, DefaultRootWindow(display), title, found);
+    if (found.size() != 1) return std::nullopt;
+    return found.front();
+}
+
 /// The window's ancestor that is a child of the root: the manager's frame, or the window itself.
 ::Window TopLevelOf(Display* display, ::Window window) {
     const ::Window root = DefaultRootWindow(display);
@@ -215,31 +223,27 @@ ScreenArea ManagedDesktop::UsableArea() const {
 
 std::optional<ManagedDesktop::Placement> ManagedDesktop::Find(const std::string& title) const {
     const Connection display = ConnectAlone(DisplayName());
-    std::vector<::Window> found;
-    CollectTitled(display.get(), DefaultRootWindow(display.get()), title, found);
-    if (found.size() != 1) return std::nullopt;
-    return Placement{AreaOf(display.get(), found.front(), false),
-                     AreaOf(display.get(), TopLevelOf(display.get(), found.front()), true)};
+    const std::optional<::Window> found = OneTitled(display.get(), title);
+    if (!found) return std::nullopt;
+    return Placement{AreaOf(display.get(), *found, false),
+                     AreaOf(display.get(), TopLevelOf(display.get(), *found), true)};
 }
 
 void ManagedDesktop::Place(const std::string& title, const ScreenArea& window) const {
     const Connection display = ConnectAlone(DisplayName());
-    std::vector<::Window> found;
-    CollectTitled(display.get(), DefaultRootWindow(display.get()), title, found);
-    Require(found.size() == 1, "no one window titled {}", title);
-    XMoveResizeWindow(display.get(), found.front(), window.corner.x, window.corner.y, window.size.x,
-                      window.size.y);
+    const std::optional<::Window> found = OneTitled(display.get(), title);
+    Require(found.has_value(), "no one window titled {}", title);
+    XMoveResizeWindow(display.get(), *found, window.corner.x, window.corner.y, window.size.x, window.size.y);
     XSync(display.get(), False);
 }
 
 void ManagedDesktop::AskForState(const std::string& title, const std::string& state, bool on) const {
     const Connection display = Connect(DisplayName());
-    std::vector<::Window> found;
-    CollectTitled(display.get(), DefaultRootWindow(display.get()), title, found);
-    Require(found.size() == 1, "no one window titled {}", title);
+    const std::optional<::Window> found = OneTitled(display.get(), title);
+    Require(found.has_value(), "no one window titled {}", title);
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = found.front();
+    event.xclient.window = *found;
     event.xclient.message_type = XInternAtom(display.get(), "_NET_WM_STATE", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = on ? 1 : 0;  // Add, or remove.
