@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -37,6 +38,14 @@ struct SocketAddress {
     int Family() const { return storage.ss_family; }
     const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&storage); }
 };
+
+/// Otherwise a short write waits until the peer acknowledges the one before, which the peer puts off for up
+/// to 40 ms.
+int SendingAtOnce(int connection) {
+    const int yes = 1;
+    setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    return connection;
+}
 
 }  // namespace
 
@@ -76,11 +85,17 @@ bool IsLoopback(const std::string& address) {
     return inet_pton(AF_INET6, address.c_str(), &ip6) == 1 && IN6_IS_ADDR_LOOPBACK(&ip6);
 }
 
+int Accept(int listener) {
+    const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    return connection >= 0 ? SendingAtOnce(connection) : -1;
+}
+
 int Connect(const std::string& address, int port) {
     if (!IsLoopback(address)) return -1;
     const SocketAddress where(address, port);
     const int connection = socket(where.Family(), SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection >= 0 && connect(connection, where.Get(), where.size) == 0) return connection;
+    if (connection >= 0 && connect(connection, where.Get(), where.size) == 0)
+        return SendingAtOnce(connection);
     if (connection >= 0) close(connection);
     return -1;
 }

@@ -13,6 +13,9 @@ int PortOf(int socket);
 std::string Host(const std::string& address, int port);
 /// Whether `address` is a loopback address.
 bool IsLoopback(const std::string& address);
+/// The next connection that `listener` takes, or -1 once it is shut down. Like `Connect`'s, it sends each
+/// write at once.
+int Accept(int listener);
 /// A connection to a loopback address, or -1.
 int Connect(const std::string& address, int port);
 /// Passes bytes both ways until one end closes, or for 20 s at most.

@@ -34,6 +34,5 @@ void LoopbackProxy::Note(std::string request) {
 }
 
 void LoopbackProxy::Serve() {
-    for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0; close(client))
-        tunnel(client, *this);
+    for (int client = 0; (client = Loopback::Accept(listener)) >= 0; close(client)) tunnel(client, *this);
 }

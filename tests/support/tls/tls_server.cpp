@@ -143,7 +143,7 @@ std::vector<std::string> TlsServer::Requests() const {
 }
 
 void TlsServer::Serve() {
-    for (int connection = 0; (connection = accept(listener, nullptr, nullptr)) >= 0; close(connection)) {
+    for (int connection = 0; (connection = Loopback::Accept(listener)) >= 0; close(connection)) {
         Converse(connection);
     }
 }
