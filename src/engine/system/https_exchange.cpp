@@ -3,33 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdlib>
 
 #include "engine/core/error.h"
 #include "engine/core/service.h"
+#include "engine/system/https_proxy.h"
 
 namespace Https {
 namespace {
 
 /// As good as never, for a name look-up, which the system's resolver ends in its own time.
 constexpr long kNeverMilliseconds = INT_MAX;
-
-/// The proxy that the library takes from the environment for a secure request, if any.
-std::string ProxyFromEnvironment() {
-    for (const char* name : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
-        if (const char* value = std::getenv(name)) return value;
-    }
-    return "";
-}
-
-/// Whether the library looks the server's name up here and hands `proxy` the address, as it does for the
-/// kinds of socks proxy that are given no names.
-bool LooksUpTheServerHere(const std::string& proxy) {
-    const std::size_t schemeEnd = proxy.find("://");
-    if (schemeEnd == std::string::npos) return false;
-    const std::string scheme = LowerCase(proxy.substr(0, schemeEnd));
-    return scheme == "socks4" || scheme == "socks5";
-}
 
 /// What the look-ups and the request share: the same address and book of names, on a connection of their
 /// own that nobody uses after them.
@@ -66,9 +49,10 @@ Exchange::Exchange(const std::string& url) : url(url), timeout(Service<NetworkSe
     deadline = Clock::now() + timeout;
     authorities = TrustedAuthorities(settings);
     names = NewNames();
-    // Through the proxy, if any, the name looked up is the proxy's.
+    // Through the proxy, if any, the name looked up is the proxy's; the server's is looked up too where the
+    // library would look it up on the way, beyond the reach of the driver.
     LookUp(true);
-    if (LooksUpTheServerHere(ProxyFromEnvironment())) LookUp(false);
+    if (LooksUpTheServerOnTheWay(url)) LookUp(false);
 }
 
 Exchange::~Exchange() {

@@ -1,3 +1,5 @@
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <ranges>
 #include <thread>
@@ -45,6 +47,12 @@ protected:
     /// The long time-out keeps a busy machine from failing a test.
     void Trust(const std::filesystem::path& certificate, std::chrono::milliseconds timeout = 30s) {
         Relaunch({.network = {.allowed = true, .timeout = timeout, .trustedCertificate = certificate}});
+    }
+
+    /// How many clients either proxy has served.
+    template <class Proxy>
+    static std::size_t RequestsOf(const std::array<Proxy, 2>& proxies) {
+        return proxies[0].Requests().size() + proxies[1].Requests().size();
     }
 
     static std::string FailureOf(const std::string& url) {
@@ -333,6 +341,61 @@ TEST_F(HttpsTest, GoesThroughTheProxyThatTheEnvironmentNames) {
     EXPECT_THAT(socks.Requests(), ElementsAre(Loopback::Host("127.0.0.1", named.Port())));
     EXPECT_EQ(names.LookUps("time.test"), 1);
     EXPECT_THAT(named.Requests(), ElementsAre("HEAD / HTTP/1.1"));
+}
+
+// Each of the variables that name a proxy set, empty or unset, with no_proxy exempting the server or not, and
+// each proxy of either kind in turn. Wherever the library takes the request, the server's name has been
+// looked up here once by the time the library needs its address, and not at all where the proxy is given the
+// name.
+TEST_F(HttpsTest, LooksTheServersNameUpOnceWhicheverProxyTheEnvironmentNames) {
+    MadeUpNames names;
+    const std::string name = "proxied.test";
+    names.Add(name, {"127.0.0.1"});
+    TlsServer named(TempFolder(), name);
+    named.Answer("200 OK");
+    Trust(named.Certificate());
+    const std::string url = fmt::format("https://{}:{}/", name, named.Port());
+    std::atomic<int> lookUpsOnArrival = 0;
+    const auto noteLookUps = [&] { lookUpsOnArrival = names.LookUps(name); };
+    const std::array<SocksProxy, 2> socks{SocksProxy(noteLookUps), SocksProxy(noteLookUps)};
+    const std::array<ConnectProxy, 2> web{ConnectProxy({{name, "127.0.0.1"}}),
+                                          ConnectProxy({{name, "127.0.0.1"}})};
+    const std::array<const char*, 5> variables{"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                                               "no_proxy"};
+    SetEnvironment("NO_PROXY", nullptr);
+
+    // The variables in turn name a socks proxy and a web proxy, then the other way round.
+    using Proxies = std::array<const LoopbackProxy*, 4>;
+    for (const Proxies& proxies :
+         {Proxies{&socks[0], &web[0], &socks[1], &web[1]}, Proxies{&web[0], &socks[0], &web[1], &socks[1]}}) {
+        // Each variable in turn is unset, empty or set, as a digit in base 3.
+        for (int combination = 0; combination < 3 * 3 * 3 * 3 * 3; ++combination) {
+            std::string environment;
+            for (int variable = 0, digits = combination; variable < 5; ++variable, digits /= 3) {
+                const bool isSet = digits % 3 == 2;
+                const std::string value = !isSet ? "" : variable < 4 ? proxies.at(variable)->Url() : name;
+                SetEnvironment(variables.at(variable), digits % 3 == 0 ? nullptr : value.c_str());
+                if (digits % 3 != 0) environment += fmt::format(" {}={}", variables.at(variable), value);
+            }
+            SCOPED_TRACE(environment);
+            const std::size_t throughSocks = RequestsOf(socks);
+            const std::size_t throughWeb = RequestsOf(web);
+            const int lookUps = names.LookUps(name);
+
+            ASSERT_EQ(FailureOf(url), "answered 200");
+            const bool isSocks = RequestsOf(socks) > throughSocks;
+            const bool isWeb = RequestsOf(web) > throughWeb;
+            ASSERT_FALSE(isSocks && isWeb);
+            const std::string way = isSocks ? "through a socks proxy"
+                                    : isWeb ? "through a web proxy"
+                                            : "directly";
+            EXPECT_EQ(names.LookUps(name) - lookUps, isWeb ? 0 : 1)
+                << "look-ups of the server's name, " << way;
+            if (isSocks) {
+                EXPECT_EQ(lookUpsOnArrival - lookUps, 1) << "look-ups before the socks proxy was reached";
+            }
+        }
+    }
 }
 
 TEST_F(HttpsTest, SendsNothingUnlessTheRunAllowsIt) {

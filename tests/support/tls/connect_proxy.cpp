@@ -39,13 +39,15 @@ std::pair<std::string, int> TargetOf(std::string_view line) {
     return {host, port};
 }
 
-void OpenTunnel(int client, LoopbackProxy& proxy) {
+void OpenTunnel(int client, LoopbackProxy& proxy, const std::map<std::string, std::string>& names) {
     const std::string head = ReadHead(client);
     if (head.empty()) return;
     const std::string line = head.substr(0, head.find('\r'));
     proxy.Note(line);
     const auto [host, targetPort] = TargetOf(line);
-    const int target = targetPort ? Loopback::Connect(host, targetPort) : -1;
+    const auto known = names.find(host);
+    const int target =
+        targetPort ? Loopback::Connect(known == names.end() ? host : known->second, targetPort) : -1;
     if (target < 0) return Send(client, "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
     Send(client, "HTTP/1.1 200 Connection established\r\n\r\n");
     Loopback::Relay(client, target);
@@ -54,4 +56,8 @@ void OpenTunnel(int client, LoopbackProxy& proxy) {
 
 }  // namespace
 
-ConnectProxy::ConnectProxy() : LoopbackProxy("http", OpenTunnel) {}
+ConnectProxy::ConnectProxy(std::map<std::string, std::string> names)
+    : LoopbackProxy(
+          "http",
+          [names = std::move(names)](int client, LoopbackProxy& proxy) { OpenTunnel(client, proxy, names); },
+          {}) {}

@@ -5,9 +5,10 @@
 
 #include "loopback.h"
 
-LoopbackProxy::LoopbackProxy(std::string scheme, Tunnel tunnel)
+LoopbackProxy::LoopbackProxy(std::string scheme, Tunnel tunnel, OnArrival onArrival)
     : scheme(std::move(scheme)),
       tunnel(std::move(tunnel)),
+      onArrival(std::move(onArrival)),
       listener(Loopback::Listen("127.0.0.1", 0, SOMAXCONN)) {
     port = Loopback::PortOf(listener);
     thread = std::thread(&LoopbackProxy::Serve, this);
@@ -34,5 +35,8 @@ void LoopbackProxy::Note(std::string request) {
 }
 
 void LoopbackProxy::Serve() {
-    for (int client = 0; (client = Loopback::Accept(listener)) >= 0; close(client)) tunnel(client, *this);
+    for (int client = 0; (client = Loopback::Accept(listener)) >= 0; close(client)) {
+        if (onArrival) onArrival();
+        tunnel(client, *this);
+    }
 }

@@ -12,9 +12,11 @@ class LoopbackProxy {
 public:
     /// Serves one client: reads what it asks for, tells `proxy`, and passes its bytes on.
     using Tunnel = std::function<void(int client, LoopbackProxy& proxy)>;
+    /// Called on the proxy's thread as each client arrives, before anything of it is read.
+    using OnArrival = std::function<void()>;
 
     /// `scheme` is that of its address: "http", "socks5".
-    LoopbackProxy(std::string scheme, Tunnel tunnel);
+    LoopbackProxy(std::string scheme, Tunnel tunnel, OnArrival onArrival);
     LoopbackProxy(const LoopbackProxy&) = delete;
     LoopbackProxy& operator=(const LoopbackProxy&) = delete;
     ~LoopbackProxy();
@@ -30,6 +32,7 @@ private:
 
     std::string scheme;
     Tunnel tunnel;
+    OnArrival onArrival;
     int listener = -1;
     int port = 0;
     mutable std::mutex mutex;

@@ -60,4 +60,4 @@ void OpenTunnel(int client, LoopbackProxy& proxy) {
 
 }  // namespace
 
-SocksProxy::SocksProxy() : LoopbackProxy("socks5", OpenTunnel) {}
+SocksProxy::SocksProxy(OnArrival onArrival) : LoopbackProxy("socks5", OpenTunnel, std::move(onArrival)) {}

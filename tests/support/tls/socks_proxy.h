@@ -6,5 +6,5 @@
 /// client looks the server's name up itself. Its requests are where each tunnel goes: "127.0.0.1:443".
 class SocksProxy : public LoopbackProxy {
 public:
-    SocksProxy();
+    explicit SocksProxy(OnArrival onArrival = {});
 };
