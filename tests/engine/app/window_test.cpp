@@ -10,8 +10,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/system/application.h"
+#include "engine/system/https.h"
 #include "engine/system/preferences.h"
 #include "support/pictures.h"
+#include "support/tls/tls_server.h"
 
 namespace {
 
@@ -84,6 +86,24 @@ TEST_F(WindowTest, TheLoopDrawsUntilItIsAskedToEndInAnyWay) {
         EXPECT_THAT(pictures, testing::AnyOf(3, 4));
         EXPECT_THAT(Graphics::CaptureScreen()->Pixel(99, 199), LooksLike(kBlack));
     }
+}
+
+// The game waits for its first time request: closing the window then must end the wait at once, not at the
+// end of the time allowed.
+TEST_F(WindowTest, TheRequestThatIsWaitedForGivesUpOnceThePlayerClosesTheWindow) {
+    const TlsServer silent(TempFolder());
+    settings.network = {
+        .allowed = true, .timeout = std::chrono::seconds(30), .trustedCertificate = silent.Certificate()};
+    Relaunch(settings);
+    Send({.type = SDL_QUIT});
+    // Not through a matcher, which asks again to explain a failure and would wait the whole time again.
+    std::string failure;
+    try {
+        Https::Head(silent.Url());
+    } catch (const Error& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, testing::HasSubstr("given up, the player is quitting"));
 }
 
 TEST(FitOnScreenTest, AWindowTooBigForTheScreenShrinksAndKeepsItsShape) {
