@@ -4,12 +4,14 @@
 #include <ranges>
 #include <thread>
 
+#include <curl/curl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/core/stopwatch.h"
 #include "engine/system/https.h"
 #include "made_up_names.h"
+#include "opened_files.h"
 #include "support/engine_test.h"
 #include "support/tls/black_hole.h"
 #include "support/tls/connect_proxy.h"
@@ -25,6 +27,18 @@ using testing::HasSubstr;
 /// How many entries a folder of the process's own, such as "/proc/self/task", has.
 int CountOf(const std::filesystem::path& folder) {
     return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+/// Where the network library was built to find the system's authorities: a bundle and a folder, if any.
+std::vector<std::filesystem::path> BuiltInAuthorities() {
+    CURL* fresh = curl_easy_init();
+    std::vector<std::filesystem::path> places;
+    for (const CURLINFO where : {CURLINFO_CAINFO, CURLINFO_CAPATH}) {
+        const char* path = nullptr;
+        if (curl_easy_getinfo(fresh, where, &path) == CURLE_OK && path) places.emplace_back(path);
+    }
+    curl_easy_cleanup(fresh);
+    return places;
 }
 
 class HttpsTest : public EngineTest {
@@ -314,6 +328,27 @@ TEST_F(HttpsTest, TrustsTheSystemsFolderWhenItsBundleKnowsNoAuthorityOrIsMissing
     }
     SetEnvironment("SSL_CERT_DIR", (TempFolder() / "nowhere").c_str());
     EXPECT_THAT(LaterFailureOf(server.Url()), HasSubstr("certificate"));
+}
+
+// A handshake would otherwise read them again, tens of milliseconds inside a frame: a bundle replaced after
+// the first request changes nothing for the run.
+TEST_F(HttpsTest, ReadsTheAuthoritiesOnceForTheWholeRun) {
+    const std::filesystem::path& bundle = server.Certificate();
+    std::vector<std::filesystem::path> places = BuiltInAuthorities();
+    places.push_back(bundle);
+    const OpenedFiles opened(places);
+    server.Answer("200 OK");
+    Trust(bundle);
+    EXPECT_EQ(FailureOf(server.Url()), "answered 200");
+    EXPECT_THAT(opened.Opened(), ElementsAre(bundle.string()));
+
+    const TlsServer other(TempFolder());
+    std::filesystem::copy_file(other.Certificate(), bundle,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
+    EXPECT_EQ(FailureOf(server.Url()), "answered 200");
+    EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
+    EXPECT_THAT(opened.Opened(), ElementsAre(bundle.string())) << "read again";
 }
 
 TEST_F(HttpsTest, GoesThroughTheProxyThatTheEnvironmentNames) {
