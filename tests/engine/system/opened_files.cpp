@@ -98,25 +98,14 @@ int open(const char* path, int flags, ...) {
     return file;
 }
 
-int open64(const char* path, int flags, ...) {
-    static const auto next = Next<Open>("open64");
-    va_list rest;
-    va_start(rest, flags);
-    const int file = OpenWith(next, path, flags, rest);
-    va_end(rest);
-    return file;
-}
-
 FILE* fopen(const char* path, const char* mode) {
     static const auto next = Next<OpenStream>("fopen");
     if (IsForReading(mode)) NoteReading(path);
     return next(path, mode);
 }
 
-FILE* fopen64(const char* path, const char* mode) {
-    static const auto next = Next<OpenStream>("fopen64");
-    if (IsForReading(mode)) NoteReading(path);
-    return next(path, mode);
-}
+// The same calls, on a 64-bit system, by the names that a library built for large files uses.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+FILE* fopen64(const char* path, const char* mode) __attribute__((alias("fopen")));
 }
 // NOLINTEND
