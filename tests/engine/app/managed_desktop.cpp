@@ -238,7 +238,7 @@ void ManagedDesktop::Place(const std::string& title, const ScreenArea& window) c
 }
 
 void ManagedDesktop::AskForState(const std::string& title, const std::string& state, bool on) const {
-    const Connection display = Connect(DisplayName());
+    const Connection display = ConnectAlone(DisplayName());
     const std::optional<::Window> found = OneTitled(display.get(), title);
     Require(found.has_value(), "no one window titled {}", title);
     XEvent event{};
