@@ -150,6 +150,7 @@ Window::Window(const EngineSettings& settings)
       window(Open(settings, frameFit), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     Require(context, "OpenGL ES 3 is not available: {}", SDL_GetError());
+    SDL_GetWindowSize(window.get(), &eventPoints.x, &eventPoints.y);
     // SDL has waited for the window to show. A manager frames it within moments, some only once it shows,
     // and nothing is drawn until then, so that the first picture is of the size that the window keeps.
     // Without a manager the window is fitted already, unless one starts a moment later.
@@ -219,6 +220,9 @@ bool Window::PollEvents() {
             Input::QueueReleaseAll();
             lostFocus = true;
         }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            eventPoints = {event.window.data1, event.window.data2};
+        }
         QueueInput(event);
     }
     return lostFocus;
@@ -264,10 +268,11 @@ void Window::QueueInput(const SDL_Event& event) const {
 }
 
 Vec2 Window::MousePoint(int x, int y) const {
-    // The mouse counts from the top, in points that a dense display draws with several pixels.
+    // The mouse counts from the top, in points that a dense display draws with several pixels. The top is
+    // where it was as the mouse went there: a manager may change the window's size as a click focuses it.
     IVec2 points;
     SDL_GetWindowSize(window.get(), &points.x, &points.y);
-    return Vec2(x, points.y - y) * (Screen::Size() / Vec2(glm::max(points, 1)));
+    return Vec2(x, eventPoints.y - y) * (Screen::Size() / Vec2(glm::max(points, 1)));
 }
 
 #ifdef __SANITIZE_ADDRESS__

@@ -74,4 +74,7 @@ private:
     std::optional<FrameFit> frameFit;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    /// The window's size in points as of the event at hand: one that changes the size applies to those after
+    /// it.
+    IVec2 eventPoints;
 };

@@ -93,9 +93,24 @@ protected:
         return testing::AssertionFailure() << Misfit() << ": " << Placement();
     }
 
+    /// Until the manager has done laying the window out: it may size it in steps, and again as it takes the
+    /// focus. False if it never stays.
+    bool Settles() {
+        constexpr int kStillReads = 20;
+        std::optional<ManagedDesktop::Placement> last;
+        int still = 0;
+        return StepUntil([&] {
+            const ManagedDesktop::Placement now = Placement();
+            still = last && now.window == last->window && now.frame == last->frame ? still + 1 : 0;
+            last = now;
+            return still >= kStillReads;
+        });
+    }
+
     /// Whether a click near the far corner of the window reaches the game at that point of its picture,
     /// and if not, where it does.
     testing::AssertionResult PressLandsWhereItIsShown() {
+        if (!Settles()) return testing::AssertionFailure() << "the window never stays: " << Placement();
         const ScreenArea window = Placement().window;
         // From the top left of the screen, as the X server counts.
         const IVec2 pixel = window.corner + window.size * IVec2(7, 3) / IVec2(8, 4);

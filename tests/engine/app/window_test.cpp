@@ -62,6 +62,21 @@ TEST_F(WindowTest, MouseFingersAndKeysArriveFromTheLowerLeft) {
     EXPECT_FALSE(Input::KeyPressed(Key::M));
 }
 
+// As when a manager sizes the window anew as a click gives it the focus: the click happened in the window as
+// it was.
+TEST_F(WindowTest, APressCountsFromTheTopThatTheWindowHadAtThatMoment) {
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 30}});
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 100, 300);
+    Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 10, .y = 30}});
+    Step();
+
+    const std::span events = Input::PointerEvents();
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_THAT(events[0].position, IsNear(Vec2(10, 170)));
+    EXPECT_THAT(events[1].position, IsNear(Vec2(10, 270)));
+    EXPECT_EQ(Screen::Pixels(), IVec2(100, 300));
+}
+
 TEST_F(WindowTest, LosingTheFocusLetsGoAndSaves) {
     Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT}});
     Step();
