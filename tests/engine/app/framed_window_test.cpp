@@ -146,11 +146,8 @@ TEST_P(FramedWindowTest, TheFirstWindowFitsTheScreenWithItsFrameAtTheLargestSize
     std::vector<Case> cases = {
         {{.size = {1366, 768}, .manager = manager}, "a laptop's screen"},
         {{.size = {1280, 720}, .manager = manager}, "a smaller one"},
+        {{.size = {1920, 1080}, .manager = manager}, "room for the whole window"},
     };
-    // kwin is slower to start than the others, and shows its fault on the smaller screens alone.
-    if (manager != WindowManager::Kwin) {
-        cases.push_back({{.size = {1920, 1080}, .manager = manager}, "room for the whole window"});
-    }
     if (manager == WindowManager::Openbox) {
         cases.push_back({{.size = {1366, 768}, .manager = manager, .panelHeight = 32, .titlePoints = 18},
                          "a panel and a tall title bar"});
