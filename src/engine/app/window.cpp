@@ -1,8 +1,6 @@
 #include "engine/app/window.h"
 
-#include <cstdint>
 #include <optional>
-#include <utility>
 
 #include <SDL.h>
 
@@ -14,6 +12,9 @@
 
 namespace {
 
+/// While the start is held for the window manager, in milliseconds.
+constexpr Uint32 kFramingPollMilliseconds = 1;
+
 void ChooseVideoDriver(DisplayMode display) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (display == DisplayMode::Offscreen) {
@@ -24,48 +25,6 @@ void ChooseVideoDriver(DisplayMode display) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
     }
 }
-
-/// The part of the first display that windows may take, without the system's bars, in points from the top
-/// left; none if the driver does not tell.
-std::optional<SDL_Rect> UsableBounds() {
-    SDL_Rect bounds{};
-    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
-    return bounds;
-}
-
-IVec2 SizeOf(const SDL_Rect& room) {
-    return {room.w, room.h};
-}
-
-IVec2 CornerOf(const SDL_Rect& room) {
-    return {room.x, room.y};
-}
-
-/// The top left corner of something of `size` in the middle of a room.
-IVec2 Centered(IVec2 size, IVec2 roomCorner, IVec2 roomSize) {
-    return roomCorner + (roomSize - size) / 2;
-}
-
-/// The frame that the window manager has drawn around `window`: none until it has, and none ever without a
-/// manager.
-std::optional<FrameBorders> FrameOf(SDL_Window* window) {
-    FrameBorders told;
-    const bool known =
-        SDL_GetWindowBordersSize(window, &told.start.y, &told.start.x, &told.end.y, &told.end.x) == 0;
-    // SDL knows only a frame that the manager publishes, and only once the manager has framed the window.
-    if (known && told.Size() != IVec2(0)) return told;
-    return UnpublishedX11Frame(window);
-}
-
-/// A window manager frames a new window within moments of its showing. One that frames it later than this
-/// finds the window as it is: by then the player may have moved it.
-constexpr std::uint64_t kFramingMilliseconds = 2000;
-constexpr Uint32 kFramingPollMilliseconds = 2;
-
-/// Room that a window opens with beside it on the screen, in points, for a frame that the manager has yet to
-/// draw: more than any title bar and borders take. A window that would not fit with its frame is taken by
-/// some managers as one to maximise.
-constexpr IVec2 kRoomForAFrame{32, 80};
 
 void QueueFinger(const SDL_TouchFingerEvent& finger) {
     const Vec2 point = Vec2(finger.x, 1 - finger.y) * Screen::Size();
@@ -83,12 +42,6 @@ void QueueKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-IVec2 FitOnScreen(IVec2 wanted, IVec2 room) {
-    const Vec2 scales = Vec2(glm::max(room, 1)) / Vec2(glm::max(wanted, 1));
-    const float scale = std::min({scales.x, scales.y, 1.0f});
-    return glm::max(IVec2(glm::floor(Vec2(wanted) * scale + 1e-3f)), 1);
-}
-
 Window::Video::Video(DisplayMode display) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -105,24 +58,7 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::optional<Window::FrameFit> Window::FirstFit(const EngineSettings& settings) {
-    if (settings.display != DisplayMode::Window) return std::nullopt;
-    const std::optional<SDL_Rect> room = UsableBounds();
-    if (!room) return std::nullopt;
-    // A window taller than the screen would hide the pad, so it opens smaller, of the same shape. Without a
-    // manager nothing frames it, unless a manager starts a moment later.
-    const bool managed = X11ManagerRuns().value_or(false);
-    const IVec2 opened =
-        FitOnScreen(settings.screenSize, SizeOf(*room) - (managed ? kRoomForAFrame : IVec2(0)));
-    return FrameFit{.wanted = settings.screenSize,
-                    .roomCorner = CornerOf(*room),
-                    .roomSize = SizeOf(*room),
-                    .opened = opened,
-                    .managed = managed,
-                    .lastChance = SDL_GetTicks64() + kFramingMilliseconds};
-}
-
-SDL_Window* Window::Open(const EngineSettings& settings, const std::optional<FrameFit>& fit) {
+SDL_Window* Window::Open(const EngineSettings& settings, const std::optional<FirstFit>& fit) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -134,11 +70,11 @@ SDL_Window* Window::Open(const EngineSettings& settings, const std::optional<Fra
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     const bool shown = settings.display == DisplayMode::Window;
-    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    const IVec2 size = fit ? fit->opened : shown ? settings.screenSize : IVec2(1);
-    const IVec2 corner = fit ? Centered(size, fit->roomCorner, fit->roomSize) : IVec2(SDL_WINDOWPOS_CENTERED);
+    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    const IVec2 size = fit ? fit->Size() : shown ? settings.screenSize : IVec2(1);
+    const IVec2 corner = fit ? fit->Corner() : IVec2(SDL_WINDOWPOS_CENTERED);
     SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), corner.x, corner.y, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | flags);
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | flags);
     Require(window, "cannot open a window for OpenGL ES 3: {}", SDL_GetError());
     return window;
 }
@@ -146,59 +82,33 @@ SDL_Window* Window::Open(const EngineSettings& settings, const std::optional<Fra
 Window::Window(const EngineSettings& settings)
     : offscreen(settings.display == DisplayMode::Offscreen),
       video(settings.display),
-      frameFit(FirstFit(settings)),
-      window(Open(settings, frameFit), SDL_DestroyWindow),
-      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+      firstFit(settings.display == DisplayMode::Window ? FirstFit::Plan(settings.screenSize) : std::nullopt),
+      window(Open(settings, firstFit), SDL_DestroyWindow),
+      context(nullptr, SDL_GL_DeleteContext) {
+    if (settings.display == DisplayMode::Window) Show();
+    // The renderer's surface takes the window's size as the context is made: the window has it by now.
+    context.reset(SDL_GL_CreateContext(window.get()));
     Require(context, "OpenGL ES 3 is not available: {}", SDL_GetError());
     SDL_GetWindowSize(window.get(), &eventPoints.x, &eventPoints.y);
-    // SDL has waited for the window to show. A manager frames it within moments, some only once it shows,
-    // and nothing is drawn until then, so that the first picture is of the size that the window keeps.
-    // Without a manager the window is fitted already, unless one starts a moment later.
-    SDL_PumpEvents();
-    FitFrame();
-    while (frameFit && frameFit->managed) {
-        SDL_Delay(kFramingPollMilliseconds);
-        SDL_PumpEvents();
-        FitFrame();
-    }
     SDL_GL_SetSwapInterval(1);
     // Keys are only buttons here, and an input method would swallow them.
     SDL_StopTextInput();
 }
 
-void Window::FitFrame() {
-    if (!frameFit) return;
-    // A manager that has given the window a size of its own, as one that tiles the screen does, lays its
-    // windows out itself, and the window stays as the manager made it.
-    if (ShownSize() != frameFit->opened) {
-        frameFit.reset();
-        return;
-    }
-    const std::optional<FrameBorders> frame = FrameOf(window.get());
-    if (!frame && SDL_GetTicks64() < frameFit->lastChance) return;
-    const FrameFit fit = *std::exchange(frameFit, std::nullopt);
-    if (!frame) return;
-
-    const IVec2 size = FitOnScreen(fit.wanted, fit.roomSize - frame->Size());
-    const IVec2 corner = Centered(size + frame->Size(), fit.roomCorner, fit.roomSize) + frame->start;
-    Place(corner, size);
-}
-
-void Window::Place(IVec2 corner, IVec2 size) {
-    if (PlaceX11Window(window.get(), corner, size)) {
-        // SDL hears among the events what the manager has made of it.
+void Window::Show() {
+    AnchorX11Window(window.get());
+    SDL_ShowWindow(window.get());
+    // SDL has waited for the window to show. A manager frames it within moments, some only once it shows.
+    SDL_PumpEvents();
+    while (firstFit) {
+        if (firstFit->Fit(window.get())) {
+            firstFit.reset();
+        } else if (!firstFit->HoldsTheStart()) {
+            break;
+        }
+        SDL_Delay(kFramingPollMilliseconds);
         SDL_PumpEvents();
-        return;
     }
-    SDL_SetWindowSize(window.get(), size.x, size.y);
-    SDL_SetWindowPosition(window.get(), corner.x, corner.y);
-}
-
-IVec2 Window::ShownSize() const {
-    if (const std::optional<IVec2> size = X11WindowSize(window.get())) return *size;
-    IVec2 points;
-    SDL_GetWindowSize(window.get(), &points.x, &points.y);
-    return points;
 }
 
 bool Window::IsClosing() const {
@@ -210,7 +120,11 @@ bool Window::PollEvents() {
     if (offscreen) return false;
 
     SDL_PumpEvents();
-    FitFrame();
+    if (firstFit && firstFit->Fit(window.get())) {
+        firstFit.reset();
+        // SDL hears among the events what the manager has made of the window.
+        SDL_PumpEvents();
+    }
     Screen::Resize(DrawableSize());
 
     bool lostFocus = false;

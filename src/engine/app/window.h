@@ -5,12 +5,10 @@
 #include <optional>
 
 #include "engine/app/engine.h"
+#include "engine/app/first_fit.h"
 
 struct SDL_Window;
 union SDL_Event;
-
-/// The largest size of the same shape as `wanted`, and no larger, that fits in `room`.
-IVec2 FitOnScreen(IVec2 wanted, IVec2 room);
 
 /// The window, or its unseen stand-in for an offscreen run, with the GL context that draws into it.
 class Window {
@@ -43,35 +41,18 @@ private:
         ~Video();
     };
 
-    /// The window opens fitted to the usable part of the screen, and a window manager then frames it. The
-    /// frame, once known, has to fit there too.
-    struct FrameFit {
-        IVec2 wanted;      ///< The size that the game asked for.
-        IVec2 roomCorner;  ///< The usable part of the screen, in points from the top left.
-        IVec2 roomSize;
-        IVec2 opened;  ///< The size that the window opened at, with room for a frame if one is to come.
-        bool managed = false;          ///< Whether a window manager ran as the window opened.
-        std::uint64_t lastChance = 0;  ///< In SDL's milliseconds.
-    };
+    /// Opens the window, hidden, where `fit` says, if anywhere.
+    static SDL_Window* Open(const EngineSettings& settings, const std::optional<FirstFit>& fit);
+    /// Shows the window, and holds the start until the window manager has framed it and the window has
+    /// its first fit, for a moment at most, so that the first picture is of the size that the window keeps.
+    void Show();
 
-    /// None for the stand-in, and where the driver tells of no usable part of the screen.
-    static std::optional<FrameFit> FirstFit(const EngineSettings& settings);
-    /// Opens the window in the middle of the room that it is to fit in, if any.
-    static SDL_Window* Open(const EngineSettings& settings, const std::optional<FrameFit>& fit);
-
-    /// Sizes and centres the window to fit together with its frame, once, as soon as the window manager has
-    /// framed it, unless the manager has sized it itself.
-    void FitFrame();
-    /// Asks for the window's place and size, which are what the manager then makes them.
-    void Place(IVec2 corner, IVec2 size);
-    /// The window's size on the display, in points, whatever was asked of it.
-    IVec2 ShownSize() const;
     void QueueInput(const SDL_Event& event) const;
     Vec2 MousePoint(int x, int y) const;
 
     bool offscreen;
     Video video;
-    std::optional<FrameFit> frameFit;
+    std::optional<FirstFit> firstFit;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     /// The window's size in points as of the event at hand: one that changes the size applies to those after

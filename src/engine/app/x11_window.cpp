@@ -12,14 +12,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include "engine/app/x11_properties.h"
+
 namespace {
 
-/// Of the list of what the window manager supports, which holds a few dozen.
-constexpr long kMostAtoms = 1024;
-
-/// A window manager answers a request to move or size a window within moments; past this, it has refused.
-constexpr std::chrono::milliseconds kAnswerTime{1000};
-constexpr std::chrono::milliseconds kAnswerPoll{2};
+constexpr std::chrono::milliseconds kAnswerPoll{1};
 
 /// The window as the X server knows it, on SDL's connection.
 struct X11Window {
@@ -57,12 +54,6 @@ private:
     XErrorHandler previous = nullptr;
 };
 
-/// Where a window is, and how large, on the X server.
-struct Geometry {
-    IVec2 corner;  ///< Of the window itself, on the screen.
-    IVec2 size;
-};
-
 std::optional<Geometry> GeometryOf(const X11Window& window) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(window.display, window.id, &attributes)) return std::nullopt;
@@ -73,22 +64,6 @@ std::optional<Geometry> GeometryOf(const X11Window& window) {
         return std::nullopt;
     }
     return Geometry{corner, {attributes.width, attributes.height}};
-}
-
-/// Whether the window manager says that it publishes the frame of each window, which SDL then reads.
-bool PublishesFrames(Display* display) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* value = nullptr;
-    XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False), 0,
-                       kMostAtoms, False, XA_ATOM, &type, &format, &count, &left, &value);
-    const std::unique_ptr<unsigned char, int (*)(void*)> held(value, XFree);
-    if (type != XA_ATOM || format != 32 || !value) return false;
-    // Xlib hands out 32-bit items as longs.
-    const std::span atoms(reinterpret_cast<const Atom*>(value), count);
-    return std::ranges::find(atoms, XInternAtom(display, "_NET_FRAME_EXTENTS", False)) != atoms.end();
 }
 
 /// The window's ancestor just below the root: the manager's frame, or the window itself while nothing frames
@@ -106,11 +81,45 @@ std::optional<::Window> TopLevelOf(Display* display, ::Window window) {
     }
 }
 
+/// The borders of `frame` around the window, as the X server has them.
+std::optional<FrameBorders> BordersOf(const X11Window& window, ::Window frame) {
+    XWindowAttributes outside{};
+    const std::optional<Geometry> geometry = GeometryOf(window);
+    if (!XGetWindowAttributes(window.display, frame, &outside) || !geometry) return std::nullopt;
+    // A window's place is that of the outer corner of its border, within its parent, here the root.
+    const IVec2 frameCorner(outside.x, outside.y);
+    const IVec2 frameEnd = frameCorner + IVec2(outside.width, outside.height) + 2 * outside.border_width;
+    return FrameBorders{geometry->corner - frameCorner, frameEnd - (geometry->corner + geometry->size)};
+}
+
+/// Whether the X server has told of a change of the window's place or size that it made after `request`,
+/// or that the manager says it made: the manager's answer to a request to change them, even one that
+/// changes nothing. The news stays in the queue for SDL.
+bool HeardOfAChange(const X11Window& window, unsigned long request) {
+    struct Watch {
+        ::Window id;
+        unsigned long request;
+        bool heard = false;
+    } watch{window.id, request};
+    const auto look = [](Display* /*display*/, XEvent* event, XPointer argument) -> Bool {
+        auto& seen = *reinterpret_cast<Watch*>(argument);
+        // The serial of an event is that of the last request that the server had carried out before it.
+        if (event->type == ConfigureNotify && event->xconfigure.window == seen.id &&
+            event->xany.serial >= seen.request) {
+            seen.heard = true;
+        }
+        return False;
+    };
+    XEvent ignored{};
+    XCheckIfEvent(window.display, &ignored, look, reinterpret_cast<XPointer>(&watch));
+    return watch.heard;
+}
+
 }  // namespace
 
-std::optional<FrameBorders> UnpublishedX11Frame(SDL_Window* sdlWindow) {
+std::optional<FrameBorders> X11FrameOf(SDL_Window* sdlWindow) {
     const std::optional<X11Window> window = X11WindowOf(sdlWindow);
-    if (!window || PublishesFrames(window->display)) return std::nullopt;
+    if (!window) return std::nullopt;
     Display* display = window->display;
     const IgnoredErrors ignored(display);
 
@@ -118,68 +127,56 @@ std::optional<FrameBorders> UnpublishedX11Frame(SDL_Window* sdlWindow) {
     if (!XGetWindowAttributes(display, window->id, &inside) || inside.map_state != IsViewable) {
         return std::nullopt;
     }
+    if (const std::optional<FrameBorders> published = PublishedX11Frame(display, window->id))
+        return published;
+    // A manager that frames a window puts it into its frame before it shows it: one that shows the window as
+    // it is frames nothing.
     const std::optional<::Window> frame = TopLevelOf(display, window->id);
-    XWindowAttributes outside{};
-    const std::optional<Geometry> geometry = GeometryOf(*window);
-    if (!frame || *frame == window->id || !XGetWindowAttributes(display, *frame, &outside) || !geometry)
-        return std::nullopt;
-    // A window's place is that of the outer corner of its border, within its parent, here the root.
-    const IVec2 frameCorner(outside.x, outside.y);
-    const IVec2 frameEnd = frameCorner + IVec2(outside.width, outside.height) + 2 * outside.border_width;
-    return FrameBorders{geometry->corner - frameCorner, frameEnd - (geometry->corner + geometry->size)};
+    if (!frame) return std::nullopt;
+    if (*frame == window->id) return FrameBorders{};
+    if (X11ManagerSupports(display, "_NET_FRAME_EXTENTS")) return std::nullopt;
+    return BordersOf(*window, *frame);
 }
 
-std::optional<bool> X11ManagerRuns() {
-    if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") {
-        return std::nullopt;
-    }
-    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    if (!display) return std::nullopt;
-    // A manager is the one program that may hold the root's requests to map and change its windows.
-    XWindowAttributes root{};
-    if (!XGetWindowAttributes(display.get(), DefaultRootWindow(display.get()), &root)) return std::nullopt;
-    return (root.all_event_masks & SubstructureRedirectMask) != 0;
-}
-
-std::optional<IVec2> X11WindowSize(SDL_Window* sdlWindow) {
+std::optional<Geometry> X11GeometryOf(SDL_Window* sdlWindow) {
     const std::optional<X11Window> window = X11WindowOf(sdlWindow);
     if (!window) return std::nullopt;
     const IgnoredErrors ignored(window->display);
-    const std::optional<Geometry> geometry = GeometryOf(*window);
-    if (!geometry) return std::nullopt;
-    return geometry->size;
+    return GeometryOf(*window);
 }
 
-bool PlaceX11Window(SDL_Window* sdlWindow, IVec2 corner, IVec2 size) {
+void AnchorX11Window(SDL_Window* sdlWindow) {
     const std::optional<X11Window> window = X11WindowOf(sdlWindow);
     const std::unique_ptr<XSizeHints, int (*)(void*)> hints(XAllocSizeHints(), XFree);
-    if (!window || !hints) return false;
-    Display* display = window->display;
-    const IgnoredErrors ignored(display);
-    const std::optional<Geometry> before = GeometryOf(*window);
-    // A window that has gone from the server has nothing left to place.
-    if (!before) return true;
-
+    if (!window || !hints) return;
     // A window that names no gravity finds the position that it asks for read as its own corner by one
     // manager, and as its frame's outer or inner corner by others. With static gravity it is its own in all.
     long supplied = 0;
-    XGetWMNormalHints(display, window->id, hints.get(), &supplied);
+    XGetWMNormalHints(window->display, window->id, hints.get(), &supplied);
     hints->flags |= PWinGravity;
     hints->win_gravity = StaticGravity;
-    XSetWMNormalHints(display, window->id, hints.get());
+    XSetWMNormalHints(window->display, window->id, hints.get());
+}
+
+bool PlaceX11Window(SDL_Window* sdlWindow, IVec2 corner, IVec2 size,
+                    std::chrono::steady_clock::time_point deadline) {
+    const std::optional<X11Window> window = X11WindowOf(sdlWindow);
+    if (!window) return false;
+    Display* display = window->display;
+    const IgnoredErrors ignored(display);
+    const std::optional<Geometry> before = GeometryOf(*window);
+    // A window that has gone from the server has nothing left to place, and one that is there already
+    // nothing to ask.
+    if (!before || (before->corner == corner && before->size == size)) return true;
+
+    AnchorX11Window(sdlWindow);
+    const unsigned long request = NextRequest(display);
     XMoveResizeWindow(display, window->id, corner.x, corner.y, static_cast<unsigned>(size.x),
                       static_cast<unsigned>(size.y));
     XFlush(display);
-
-    // The manager answers each part with the window's new place and size, or with others of its own; one
-    // that refuses a part may say nothing.
-    const auto answered = [&](const Geometry& now) {
-        return (now.size == size || now.size != before->size) &&
-               (now.corner == corner || now.corner != before->corner);
-    };
-    const auto lastChance = std::chrono::steady_clock::now() + kAnswerTime;
-    for (std::optional<Geometry> now = before; now && !answered(*now); now = GeometryOf(*window)) {
-        if (std::chrono::steady_clock::now() > lastChance) break;
+    // The manager answers with the window's new place and size, or with others of its own, and one that
+    // changes nothing still says so; one that refuses may say nothing at all.
+    while (!HeardOfAChange(*window, request) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kAnswerPoll);
     }
     return true;

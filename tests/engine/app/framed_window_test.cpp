@@ -131,6 +131,36 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// Draws the first pictures, waiting after the first as the game does while it loads, and after each
+    /// reads what the X server shows of the window. Every picture drawn for the window's size at the time
+    /// must fill it, the first most of all, which stays on the screen for the whole of the wait.
+    testing::AssertionResult EveryPictureFillsTheWindow() {
+        constexpr Color kFill = Rgb(0x3a8fd6);
+        constexpr int kPictures = 30;
+        auto& camera = Spawn<Camera>();
+        camera.clear = Camera::Clear::Color;
+        camera.backgroundColor = kFill;
+        int checked = 0;
+        for (int picture = 1; picture <= kPictures; ++picture) {
+            Step();
+            std::this_thread::sleep_for(picture == 1 ? 300ms : 15ms);
+            AwaitTheGamesRequests();
+            const IVec2 shown = Placement().window.size;
+            // A manager that sizes the window as it draws makes one picture too small, and SDL hears of it
+            // for the next.
+            if (Screen::Pixels() != shown) continue;
+            ++checked;
+            if (const float share = desktop->ShareNotIn(kTitle, kFill); share > 0) {
+                return testing::AssertionFailure()
+                       << "picture " << picture << " leaves " << share * 100 << "% unfilled: " << Placement();
+            }
+        }
+        if (checked < kPictures / 2) {
+            return testing::AssertionFailure() << "the window kept changing: " << Placement();
+        }
+        return testing::AssertionSuccess();
+    }
+
     std::optional<ManagedDesktop> desktop;
 
 private:
@@ -168,6 +198,15 @@ TEST_P(FramedWindowTest, TheFirstWindowFitsTheScreenWithItsFrameAtTheLargestSize
     }
 }
 
+// The window may have grown since its renderer last drew; its first picture stays up while the game loads.
+TEST_P(FramedWindowTest, EveryPictureFillsTheWindowFromTheFirstOn) {
+    for (const IVec2 screen : {IVec2(1366, 768), IVec2(800, 600)}) {
+        SCOPED_TRACE(screen.y);
+        Open({.size = screen, .manager = GetParam()});
+        EXPECT_TRUE(EveryPictureFillsTheWindow());
+    }
+}
+
 // As when the game starts with the desktop, or under a manager that frames a window only once it shows.
 TEST_P(FramedWindowTest, AManagerThatFramesTheWindowAMomentAfterItOpensStillGetsItFitted) {
     if (GetParam() == WindowManager::Kwin) {
@@ -189,7 +228,8 @@ TEST_P(FramedWindowTest, AWindowThatThePlayerMovesAndSizesStaysAsThePlayerMadeIt
     desktop->Place(kTitle, {{100, 60}, {300, 500}});
     ASSERT_TRUE(StepUntil([&] {
         return Screen::Pixels() == IVec2(300, 500) && Placement().frame.corner != fitted.frame.corner;
-    }));
+    })) << Placement()
+        << ", drawn at " << Screen::Pixels().x << " x " << Screen::Pixels().y << ", fitted " << fitted;
     const ManagedDesktop::Placement made = Placement();
     Step(30);
     EXPECT_EQ(Placement().window, made.window);
@@ -267,6 +307,13 @@ TEST_P(TiledWindowTest, TheGameFillsTheWindowThatTheManagerGivesItAndTakesPresse
             << Placement() << ", drawn at " << Screen::Pixels().x << " x " << Screen::Pixels().y;
         EXPECT_TRUE(PressLandsWhereItIsShown());
     }
+}
+
+TEST_P(TiledWindowTest, EveryPictureFillsTheTileFromTheFirstOn) {
+    Open({.size = {1366, 768}, .manager = GetParam()});
+    EXPECT_TRUE(EveryPictureFillsTheWindow());
+    EXPECT_GT(Placement().window.size.x, Placement().window.size.y)
+        << "the manager's own shape, not the game's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, TiledWindowTest,

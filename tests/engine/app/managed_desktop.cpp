@@ -7,8 +7,11 @@
 #include <sstream>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include "engine/core/error.h"
@@ -157,6 +160,16 @@ ScreenArea AreaOf(Display* display, ::Window window, bool withBorder) {
 
 }  // namespace
 
+void AwaitTheGamesRequests() {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    const bool known =
+        SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) && info.subsystem == SDL_SYSWM_X11;
+    Require(known, "the game has no window on an X server");
+    // The server answers once it has carried out everything asked before.
+    XSync(info.info.x11.display, False);
+}
+
 const char* NameOf(WindowManager manager) {
     switch (manager) {
         case WindowManager::Absent: return "no manager";
@@ -173,9 +186,6 @@ const char* NameOf(WindowManager manager) {
 
 ManagedDesktop::ManagedDesktop(const Settings& settings, const std::filesystem::path& folder)
     : settings(settings), folder(folder), desktop(settings.size, folder) {
-    // Every desktop's programs have named the atom of these hints by the time the game starts, and SDL
-    // marks its window otherwise where it is missing. The server keeps it once named.
-    XInternAtom(Connect(DisplayName()).get(), "_MOTIF_WM_HINTS", False);
     if (settings.manager != WindowManager::Absent) StartManager(settings.manager);
 }
 
@@ -227,6 +237,30 @@ std::optional<ManagedDesktop::Placement> ManagedDesktop::Find(const std::string&
     if (!found) return std::nullopt;
     return Placement{AreaOf(display.get(), *found, false),
                      AreaOf(display.get(), TopLevelOf(display.get(), *found), true)};
+}
+
+float ManagedDesktop::ShareNotIn(const std::string& title, Color color) const {
+    const Connection display = ConnectAlone(DisplayName());
+    const std::optional<::Window> found = OneTitled(display.get(), title);
+    if (!found) return 1;
+    const ScreenArea area = AreaOf(display.get(), *found, false);
+    const std::unique_ptr<XImage, int (*)(XImage*)> image(
+        XGetImage(display.get(), *found, 0, 0, area.size.x, area.size.y, AllPlanes, ZPixmap),
+        [](XImage* held) { return XDestroyImage(held); });
+    if (!image) return 1;
+    // Every other pixel of every other row, and the last row and column, where a picture too small ends.
+    int pixels = 0;
+    int others = 0;
+    const auto look = [&](int x, int y) {
+        ++pixels;
+        if (Distance(Rgb(XGetPixel(image.get(), x, y) & 0xffffff).ToVec4(), color.ToVec4()) > 0.02f) ++others;
+    };
+    for (int y = 0; y < area.size.y; y += 2) {
+        for (int x = 0; x < area.size.x; x += 2) look(x, y);
+        look(area.size.x - 1, y);
+    }
+    for (int x = 0; x < area.size.x; ++x) look(x, area.size.y - 1);
+    return static_cast<float>(others) / static_cast<float>(std::max(pixels, 1));
 }
 
 void ManagedDesktop::Place(const std::string& title, const ScreenArea& window) const {

@@ -36,6 +36,10 @@ enum class WindowManager { Absent, Openbox, Twm, Fvwm, Kwin, I3, Herbstluftwm, M
 
 const char* NameOf(WindowManager manager);
 
+/// Returns once the X server has carried out all that the game has asked of it, its last picture among
+/// them.
+void AwaitTheGamesRequests();
+
 /// A virtual desktop on which a real window manager frames the windows as on a player's desktop.
 class ManagedDesktop {
 public:
@@ -72,6 +76,9 @@ public:
     };
     /// The one window titled `title`; none while there is no such window.
     std::optional<Placement> Find(const std::string& title) const;
+    /// The share of the window titled `title` that the X server shows in some other colour than `color`:
+    /// what the program has yet to fill. 1 while there is no such window.
+    float ShareNotIn(const std::string& title, Color color) const;
     /// Asks for the window titled `title` to be moved and sized, as a player does by dragging its frame.
     void Place(const std::string& title, const ScreenArea& window) const;
     /// Asks the manager to take the window titled `title` into the state named, such as
