@@ -133,7 +133,7 @@ std::optional<FrameBorders> X11FrameOf(SDL_Window* sdlWindow) {
     // it is frames nothing.
     const std::optional<::Window> frame = TopLevelOf(display, window->id);
     if (!frame) return std::nullopt;
-    if (*frame == window->id) return FrameBorders{};
+    if (*frame == window->id) return FrameBorders{IVec2(inside.border_width), IVec2(inside.border_width)};
     if (X11ManagerSupports(display, "_NET_FRAME_EXTENTS")) return std::nullopt;
     return BordersOf(*window, *frame);
 }
@@ -170,8 +170,12 @@ bool PlaceX11Window(SDL_Window* sdlWindow, IVec2 corner, IVec2 size,
     if (!before || (before->corner == corner && before->size == size)) return true;
 
     AnchorX11Window(sdlWindow);
+    // The server places a window by the outer corner of the border that a manager may give it.
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window->id, &attributes);
+    const IVec2 outerCorner = corner - attributes.border_width;
     const unsigned long request = NextRequest(display);
-    XMoveResizeWindow(display, window->id, corner.x, corner.y, static_cast<unsigned>(size.x),
+    XMoveResizeWindow(display, window->id, outerCorner.x, outerCorner.y, static_cast<unsigned>(size.x),
                       static_cast<unsigned>(size.y));
     XFlush(display);
     // The manager answers with the window's new place and size, or with others of its own, and one that

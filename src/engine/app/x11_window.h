@@ -16,7 +16,8 @@ struct FrameBorders {
 };
 
 /// The frame that the window manager has drawn around `window`, as it publishes it or else as the X server
-/// has it; no borders for a window that shows on its own, as a manager that frames nothing shows it. None
+/// has it; only the window's own border for a window that shows on its own, as a manager that frames
+/// nothing shows it. None
 /// until the window shows, while a manager that publishes its frames has yet to, and for a window that is
 /// not on an X server.
 std::optional<FrameBorders> X11FrameOf(SDL_Window* window);

@@ -241,6 +241,9 @@ TEST_P(FramedWindowTest, MaximisingAndRestoringTheWindowReturnsItToItsFittedSize
         GTEST_SKIP() << NameOf(GetParam()) << " maximises a window only through its own menus";
     }
     Open({.size = {1366, 768}, .manager = GetParam()});
+    if (!desktop->Supports("_NET_WM_STATE_MAXIMIZED_VERT")) {
+        GTEST_SKIP() << NameOf(GetParam()) << " has no maximised state";
+    }
     ASSERT_TRUE(ComesToFit());
     const ManagedDesktop::Placement fitted = Placement();
 
@@ -261,7 +264,7 @@ std::string ManagerName(const testing::TestParamInfo<WindowManager>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Managers, FramedWindowTest,
                          testing::Values(WindowManager::Openbox, WindowManager::Twm, WindowManager::Fvwm,
-                                         WindowManager::Kwin),
+                                         WindowManager::Kwin, WindowManager::DwmFloating),
                          ManagerName);
 
 /// Under a manager that lays the windows out itself, whatever their shape.
@@ -318,7 +321,7 @@ TEST_P(TiledWindowTest, EveryPictureFillsTheTileFromTheFirstOn) {
 
 INSTANTIATE_TEST_SUITE_P(Managers, TiledWindowTest,
                          testing::Values(WindowManager::I3, WindowManager::Herbstluftwm,
-                                         WindowManager::Matchbox),
+                                         WindowManager::Matchbox, WindowManager::Dwm),
                          ManagerName);
 
 }  // namespace

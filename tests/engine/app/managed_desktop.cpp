@@ -68,6 +68,7 @@ const char* ProgramOf(WindowManager manager) {
     switch (manager) {
         case WindowManager::Kwin: return "kwin_x11";
         case WindowManager::Matchbox: return "matchbox-window-manager";
+        case WindowManager::DwmFloating: return "dwm";
         default: return NameOf(manager);
     }
 }
@@ -147,6 +148,14 @@ std::optional<::Window> OneTitled(Display* display, const std::string& title) {
     }
 }
 
+/// Whether a manager has taken the screen: it alone may hold the requests to map and change the root's
+/// windows. One that frames nothing shows no more than that.
+bool HoldsTheRoot(Display* display) {
+    XWindowAttributes root{};
+    XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+    return (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
 /// With its border, if `withBorder`.
 ScreenArea AreaOf(Display* display, ::Window window, bool withBorder) {
     XWindowAttributes attributes{};
@@ -180,6 +189,8 @@ const char* NameOf(WindowManager manager) {
         case WindowManager::I3: return "i3";
         case WindowManager::Herbstluftwm: return "herbstluftwm";
         case WindowManager::Matchbox: return "matchbox";
+        case WindowManager::Dwm: return "dwm";
+        case WindowManager::DwmFloating: return "dwm_floating";
     }
     return "?";
 }
@@ -207,8 +218,8 @@ void ManagedDesktop::StartManager(WindowManager which) {
     manager.emplace(std::move(command), folder / fmt::format("{}.log", NameOf(which)));
     settings.manager = which;
 
-    // Not every manager publishes anything once it has taken the screen, but each then frames a new window,
-    // and at its start it frames those that are there already.
+    // Not every manager publishes anything once it has taken the screen, but each that frames windows then
+    // frames a new one, and at its start it frames those that are there already.
     const Connection display = Connect(DisplayName());
     const ::Window root = DefaultRootWindow(display.get());
     const ::Window probe = XCreateSimpleWindow(display.get(), root, 0, 0, 1, 1, 0, 0, 0);
@@ -216,10 +227,37 @@ void ManagedDesktop::StartManager(WindowManager which) {
     XSync(display.get(), False);
     Await(NameOf(which), [&] {
         Require(!manager->HasEnded(), "{} does not start: {}", NameOf(which), manager->Output());
+        if (which == WindowManager::Dwm || which == WindowManager::DwmFloating)
+            return HoldsTheRoot(display.get());
         return TopLevelOf(display.get(), probe) != probe;
     });
     XDestroyWindow(display.get(), probe);
     XSync(display.get(), False);
+    if (which == WindowManager::DwmFloating) FloatDwmsWindows();
+}
+
+void ManagedDesktop::FloatDwmsWindows() {
+    // Its key for the layout in which each window keeps the size it asks for, which a window of the
+    // layout before would not.
+    const Connection display = Connect(DisplayName());
+    constexpr IVec2 kAsked{100, 100};
+    Await("dwm's floating layout", [&] {
+        desktop.PressKey("alt+f");
+        const ::Window probe = XCreateSimpleWindow(display.get(), DefaultRootWindow(display.get()), 0, 0,
+                                                   kAsked.x, kAsked.y, 0, 0, 0);
+        XMapWindow(display.get(), probe);
+        XSync(display.get(), False);
+        std::optional<ScreenArea> shown;
+        Await("a window that dwm shows", [&] {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display.get(), probe, &attributes);
+            if (attributes.map_state == IsViewable) shown = AreaOf(display.get(), probe, false);
+            return shown.has_value();
+        });
+        XDestroyWindow(display.get(), probe);
+        XSync(display.get(), False);
+        return shown->size == kAsked;
+    });
 }
 
 bool ManagedDesktop::CanRun(WindowManager manager) {

@@ -31,8 +31,10 @@ inline std::ostream& operator<<(std::ostream& out, const ScreenArea& area) {
 /// usable area, twm publishes neither, fvwm reads the position that a window asks for as that of the window
 /// itself, not of its frame, and kwin maximises a window that opens too tall for the screen with its frame.
 /// i3 and herbstluftwm tile the screen with the windows, and matchbox gives each the whole screen: these
-/// three lay windows out themselves.
-enum class WindowManager { Absent, Openbox, Twm, Fvwm, Kwin, I3, Herbstluftwm, Matchbox };
+/// three lay windows out themselves. dwm tiles too, and shows the windows as they are, with no frame of its
+/// own around them, in its tiled layout or in the floating one. Neither herbstluftwm nor dwm names the atom
+/// of the hints that ask for a frame.
+enum class WindowManager { Absent, Openbox, Twm, Fvwm, Kwin, I3, Herbstluftwm, Matchbox, Dwm, DwmFloating };
 
 const char* NameOf(WindowManager manager);
 
@@ -96,6 +98,9 @@ public:
     const VirtualDesktop& Devices() const { return desktop; }
 
 private:
+    /// Switches dwm to the layout in which windows keep their own sizes.
+    void FloatDwmsWindows();
+
     Settings settings;
     std::filesystem::path folder;
     VirtualDesktop desktop;
