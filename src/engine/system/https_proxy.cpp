@@ -8,7 +8,6 @@
 #include <netinet/in.h>
 
 #include "engine/system/https_driver.h"
-#include "engine/system/https_exchange.h"
 
 namespace Https {
 namespace {
@@ -26,13 +25,32 @@ std::string ProxyFromEnvironment() {
     return "";
 }
 
+using UrlParts = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+/// `text` as the library reads it with `flags`: null where it cannot.
+UrlParts Parsed(const std::string& text, unsigned int flags) {
+    UrlParts parts(curl_url(), curl_url_cleanup);
+    if (parts && curl_url_set(parts.get(), CURLUPART_URL, text.c_str(), flags) != CURLUE_OK) parts.reset();
+    return parts;
+}
+
+std::optional<std::string> PartOf(const UrlParts& parts, CURLUPart which, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (!parts || curl_url_get(parts.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+    const std::string copy = text;
+    curl_free(text);
+    return copy;
+}
+
 /// Whether the library looks the server's name up itself and hands `proxy` the address, as it does for the
-/// kinds of socks proxy that are given no names.
+/// kinds of socks proxy that are given no names. The library reads a proxy as a URL of any scheme, taking
+/// one without a scheme for http (or for what its name begins with, as "ftp."), and lowers the scheme's
+/// case as it reads it; "socks" is its name for socks4. A proxy that it cannot read, or of a kind that it
+/// does not know, fails the request: nothing is looked up ahead of it.
 bool IsGivenAddresses(const std::string& proxy) {
-    const std::size_t schemeEnd = proxy.find("://");
-    if (schemeEnd == std::string::npos) return false;
-    const std::string scheme = LowerCase(proxy.substr(0, schemeEnd));
-    return scheme == "socks4" || scheme == "socks5";
+    const UrlParts parts = Parsed(proxy, CURLU_NON_SUPPORT_SCHEME | CURLU_GUESS_SCHEME);
+    const std::optional<std::string> scheme = PartOf(parts, CURLUPART_SCHEME);
+    return scheme == "socks" || scheme == "socks4" || scheme == "socks5";
 }
 
 struct Server {
@@ -42,17 +60,9 @@ struct Server {
 
 /// Nothing if the library cannot read `url`, in which case it goes nowhere either.
 std::optional<Server> ServerOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    const auto part = [&](CURLUPart which, unsigned int flags) -> std::optional<std::string> {
-        char* text = nullptr;
-        if (curl_url_get(parts.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
-        const std::string copy = text;
-        curl_free(text);
-        return copy;
-    };
-    const std::optional<std::string> host = part(CURLUPART_HOST, CURLU_PUNYCODE);
-    const std::optional<std::string> port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    const UrlParts parts = Parsed(url, 0);
+    const std::optional<std::string> host = PartOf(parts, CURLUPART_HOST, CURLU_PUNYCODE);
+    const std::optional<std::string> port = PartOf(parts, CURLUPART_PORT, CURLU_DEFAULT_PORT);
     if (!host || !port) return std::nullopt;
     return Server{.host = *host, .port = *port};
 }

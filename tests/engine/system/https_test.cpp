@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
+#include <future>
 #include <ranges>
 #include <thread>
 
@@ -88,23 +91,50 @@ protected:
         }
     }
 
-    /// Makes the look-up of a name hang through a first request, which gives up, then asks for the name once
-    /// a period: each later request must be refused at once, and none may hold a thread or a file more.
-    std::string ExpectAHungLookUpToHoldBackLaterRequests(MadeUpNames& names) {
-        names.Hang("hangs.test");
+    /// Makes a first request for `url`, whose look-up hangs (that of its own name or of its proxy's), give
+    /// up, then asks for it once a period: each later request must be refused at once, and none may hold a
+    /// thread or a file more.
+    void ExpectAHungLookUpToHoldBackLaterRequests(MadeUpNames& names, const std::string& url) {
         server.Answer("200 OK");
         Trust(server.Certificate(), 100ms);
-        const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
-        EXPECT_THAT(FailureOf(url), HasSubstr("Timeout"));
+        // A request that waited for the look-up itself would not end: the look-up is let go long after the
+        // time allowed, and the test fails.
+        std::promise<void> firstEnded;
+        std::atomic<bool> isLetGo = false;
+        std::thread guard([&names, &isLetGo, ended = firstEnded.get_future()] {
+            if (ended.wait_for(10s) == std::future_status::ready) return;
+            isLetGo = true;
+            names.Release();
+        });
+        const std::string first = FailureOf(url);
+        firstEnded.set_value();
+        guard.join();
+        ASSERT_FALSE(isLetGo) << "the first request waited for the look-up, and ended with: " << first;
+        EXPECT_THAT(first, HasSubstr("Timeout"));
         const int threads = CountOf("/proc/self/task");
         const int files = CountOf("/proc/self/fd");
+        int refused = 0;
+        std::string answer;
         for (int period = 0; period < 20; ++period) {
-            EXPECT_THAT(LaterFailureOf(url), HasSubstr("look-up")) << period;
+            refused += (answer = LaterFailureOf(url)).find("look-up") != std::string::npos;
         }
+        EXPECT_EQ(refused, 20) << "requests refused of 20, the last with: " << answer;
         EXPECT_EQ(CountOf("/proc/self/task"), threads);
         EXPECT_EQ(CountOf("/proc/self/fd"), files);
         EXPECT_EQ(names.Hanging(), 1);
-        return url;
+    }
+
+    /// Lets the look-ups that hang go: a request asked directly is then answered, once the run has heard of
+    /// their end, a moment after they have returned. It has time enough for a handshake on a busy machine.
+    void ExpectTheHoldBackToEndWithTheLookUp(MadeUpNames& names) {
+        names.Release();
+        SetEnvironment("https_proxy", nullptr);
+        Https::Configure({.allowed = true, .timeout = 30s, .trustedCertificate = server.Certificate()});
+        std::string afterwards;
+        for (int tries = 0; tries < 1000; ++tries, std::this_thread::sleep_for(1ms)) {
+            if ((afterwards = LaterFailureOf(server.Url())).find("look-up") == std::string::npos) break;
+        }
+        EXPECT_EQ(afterwards, "answered 200");
     }
 
     TlsServer server{TempFolder()};
@@ -188,18 +218,11 @@ TEST_F(HttpsTest, EachRequestLooksItsNameUpOnceAndGoesWhereTheAnswerSaysNow) {
 
 TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileMore) {
     MadeUpNames names;
-    const std::string url = ExpectAHungLookUpToHoldBackLaterRequests(names);
+    names.Hang("hangs.test");
+    const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
+    ExpectAHungLookUpToHoldBackLaterRequests(names, url);
     EXPECT_THAT(server.Requests(), IsEmpty());
-
-    // The library hears of the look-up's end a moment after it has returned. The run goes on, with time
-    // enough for a handshake on a busy machine.
-    names.Release();
-    Https::Configure({.allowed = true, .timeout = 30s, .trustedCertificate = server.Certificate()});
-    std::string afterwards;
-    for (int tries = 0; tries < 1000; ++tries, std::this_thread::sleep_for(1ms)) {
-        if ((afterwards = LaterFailureOf(server.Url())).find("look-up") == std::string::npos) break;
-    }
-    EXPECT_EQ(afterwards, "answered 200");
+    ExpectTheHoldBackToEndWithTheLookUp(names);
 
     // A run ends without waiting for one, as the game quits.
     names.Hang("hangs.test");
@@ -209,14 +232,45 @@ TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsWithoutAThreadOrAFileM
     EXPECT_EQ(LaterFailureOf(server.Url()), "answered 200");
 }
 
-// A socks proxy of the kind that is given addresses: the server's name is looked up here, after the proxy's.
+// A socks proxy of a kind that is given addresses, whatever the spelling of its kind: the server's name is
+// looked up here, after the proxy's.
 TEST_F(HttpsTest, ALookUpThatNeverEndsHoldsBackNewRequestsThroughASocksProxyToo) {
-    const SocksProxy socks;
+    const SocksProxy socks4(SocksProxy::Kind::Socks4, {});
+    const SocksProxy socks5;
     MadeUpNames names;
     for (const char* exempt : {"no_proxy", "NO_PROXY"}) SetEnvironment(exempt, nullptr);
-    SetEnvironment("https_proxy", socks.Url().c_str());
-    ExpectAHungLookUpToHoldBackLaterRequests(names);
+    const std::string url = fmt::format("https://hangs.test:{}/", server.Port());
+    for (const auto& [scheme, proxy] :
+         {std::pair{"socks", &socks4}, std::pair{"SOCKS", &socks4}, std::pair{"socks4", &socks4},
+          std::pair{"SOCKS4", &socks4}, std::pair{"socks5", &socks5}, std::pair{"SOCKS5", &socks5}}) {
+        SCOPED_TRACE(scheme);
+        names.Hang("hangs.test");
+        SetEnvironment("https_proxy", fmt::format("{}://{}", scheme, proxy->Host()).c_str());
+        ExpectAHungLookUpToHoldBackLaterRequests(names, url);
+        ExpectTheHoldBackToEndWithTheLookUp(names);
+    }
+    EXPECT_THAT(socks4.Requests(), IsEmpty());
+    EXPECT_THAT(socks5.Requests(), IsEmpty());
+}
+
+// Where a request would go is found without a look-up of the proxy's own name, which the request then looks
+// up as it would any other: one that never ends holds back new requests, and never the game.
+TEST_F(HttpsTest, ALookUpOfTheProxysNameThatNeverEndsHoldsBackNewRequestsOfAnyKind) {
+    const SocksProxy socks;
+    MadeUpNames names;
+    names.Add("proxied.test", {"127.0.0.1"});
+    for (const char* exempt : {"no_proxy", "NO_PROXY"}) SetEnvironment(exempt, nullptr);
+    const std::string url = fmt::format("https://proxied.test:{}/", server.Port());
+    for (const char* scheme :
+         {"socks://", "socks4://", "socks4a://", "socks5://", "socks5h://", "http://", "https://", ""}) {
+        SCOPED_TRACE(scheme);
+        names.Hang("hangs.test");
+        SetEnvironment("https_proxy", fmt::format("{}hangs.test:{}", scheme, socks.Port()).c_str());
+        ExpectAHungLookUpToHoldBackLaterRequests(names, url);
+        ExpectTheHoldBackToEndWithTheLookUp(names);
+    }
     EXPECT_THAT(socks.Requests(), IsEmpty());
+    EXPECT_EQ(names.LookUps("proxied.test"), 3) << "once for each kind that is given addresses";
 }
 
 // As the game quits: the request goes with the object that made it, before the run ends or after.
@@ -431,6 +485,116 @@ TEST_F(HttpsTest, LooksTheServersNameUpOnceWhicheverProxyTheEnvironmentNames) {
             }
         }
     }
+}
+
+// Each kind of proxy that the library knows, in each of its spellings, given by its address or by its name.
+// The request goes through a proxy of that kind, and where the proxy is given addresses the server's name has
+// been looked up here once before the proxy is reached; where it is given names, the proxy alone knows the
+// server's name. The proxy's own name, where it is given one, is looked up once.
+TEST_F(HttpsTest, GoesThroughEachKindOfProxyWhateverItsSpelling) {
+    MadeUpNames names;
+    names.Add("proxied.test", {"127.0.0.1"});
+    names.Add("proxy.test", {"127.0.0.1"});
+    TlsServer proxied(TempFolder(), "proxied.test");
+    TlsServer remote(TempFolder(), "remote.test");
+    const LoopbackProxy::Names known{{"remote.test", "127.0.0.1"}};
+    std::atomic<int> lookUpsOnArrival = 0;
+    const auto noteLookUps = [&] { lookUpsOnArrival = names.LookUps("proxied.test"); };
+    const SocksProxy socks4(SocksProxy::Kind::Socks4, {}, noteLookUps);
+    const SocksProxy socks4a(SocksProxy::Kind::Socks4a, known);
+    const SocksProxy socks5(SocksProxy::Kind::Socks5, {}, noteLookUps);
+    const SocksProxy socks5h(SocksProxy::Kind::Socks5h, known);
+    const ConnectProxy web(known);
+    const ConnectProxy secure(known, {.folder = TempFolder(), .certifiedName = "proxy.test"});
+    const std::array<const LoopbackProxy*, 6> proxies{&socks4, &socks4a, &socks5, &socks5h, &web, &secure};
+    for (const char* exempt : {"no_proxy", "NO_PROXY"}) SetEnvironment(exempt, nullptr);
+    for (TlsServer* named : {&proxied, &remote}) named->Answer("200 OK");
+    Relaunch({.network = {.allowed = true, .timeout = 30s}});
+    SetEnvironment("SSL_CERT_DIR", TempFolder().c_str());
+    for (const TlsServer* named : {&proxied, &remote}) named->CopyCertificateInto(TempFolder());
+    secure.CopyCertificateInto(TempFolder());
+
+    struct Kind {
+        std::string scheme;  ///< Empty for a proxy written without one, which the library takes for http.
+        const LoopbackProxy* proxy;
+        bool isGivenAddresses;
+    };
+    for (const Kind& kind :
+         {Kind{"socks", &socks4, true}, Kind{"socks4", &socks4, true}, Kind{"socks4a", &socks4a, false},
+          Kind{"socks5", &socks5, true}, Kind{"socks5h", &socks5h, false}, Kind{"http", &web, false},
+          Kind{"https", &secure, false}, Kind{"", &web, false}}) {
+        for (const bool isUpperCase : {false, true}) {
+            for (const std::string proxyHost : {"127.0.0.1", "proxy.test"}) {
+                std::string scheme = kind.scheme;
+                if (isUpperCase) {
+                    std::ranges::transform(scheme, scheme.begin(),
+                                           [](unsigned char c) { return std::toupper(c); });
+                }
+                if (isUpperCase && scheme.empty()) continue;
+                const std::string proxy = (scheme.empty() ? "" : scheme + "://") +
+                                          fmt::format("{}:{}", proxyHost, kind.proxy->Port());
+                SCOPED_TRACE(proxy);
+                SetEnvironment("https_proxy", proxy.c_str());
+                const TlsServer& asked = kind.isGivenAddresses ? proxied : remote;
+                const std::string serverName = kind.isGivenAddresses ? "proxied.test" : "remote.test";
+                std::array<std::size_t, proxies.size()> served{};
+                std::ranges::transform(proxies, served.begin(),
+                                       [](auto* one) { return one->Requests().size(); });
+                const int lookUps = names.LookUps(serverName);
+                const int proxyLookUps = names.LookUps("proxy.test");
+                lookUpsOnArrival = -1;
+
+                ASSERT_EQ(FailureOf(fmt::format("https://{}:{}/", serverName, asked.Port())), "answered 200");
+                for (std::size_t one = 0; one < proxies.size(); ++one) {
+                    EXPECT_EQ(proxies.at(one)->Requests().size() - served.at(one),
+                              proxies.at(one) == kind.proxy)
+                        << "requests through " << proxies.at(one)->Url();
+                }
+                const std::string target = kind.isGivenAddresses
+                                               ? Loopback::Host("127.0.0.1", asked.Port())
+                                               : fmt::format("remote.test:{}", asked.Port());
+                EXPECT_THAT(kind.proxy->Requests().back(), HasSubstr(target));
+                EXPECT_EQ(names.LookUps(serverName) - lookUps, kind.isGivenAddresses)
+                    << "look-ups of the server's name";
+                if (kind.isGivenAddresses) {
+                    EXPECT_EQ(lookUpsOnArrival - lookUps, 1) << "look-ups before the proxy was reached";
+                }
+                EXPECT_EQ(names.LookUps("proxy.test") - proxyLookUps, proxyHost == "proxy.test")
+                    << "look-ups of the proxy's name";
+            }
+        }
+    }
+}
+
+// Any other kind, or a proxy that the library cannot read, fails the request at once, as the library has it,
+// with nothing looked up ahead and nothing left behind.
+TEST_F(HttpsTest, ARequestThroughAProxyThatTheLibraryDoesNotTakeFailsAtOnce) {
+    MadeUpNames names;
+    names.Add("proxied.test", {"127.0.0.1"});
+    const SocksProxy socks;
+    server.Answer("200 OK");
+    Trust(server.Certificate());
+    // The run's driver takes files of its own with its first request.
+    EXPECT_EQ(FailureOf(server.Url()), "answered 200");
+    for (const char* exempt : {"no_proxy", "NO_PROXY"}) SetEnvironment(exempt, nullptr);
+    const std::string url = fmt::format("https://proxied.test:{}/", server.Port());
+    const int threads = CountOf("/proc/self/task");
+    const int files = CountOf("/proc/self/fd");
+    // The last is taken for one of the kind that its name begins with.
+    for (const std::string& proxy :
+         {"socks6://" + socks.Host(), "SOCKS5X://" + socks.Host(), "ftp://" + socks.Host(),
+          "socks5:" + socks.Host(), fmt::format("ftp.proxy.test:{}", socks.Port())}) {
+        SCOPED_TRACE(proxy);
+        SetEnvironment("https_proxy", proxy.c_str());
+        EXPECT_THAT(FailureOf(url), HasSubstr("Unsupported proxy"));
+        EXPECT_THAT(LaterFailureOf(url), HasSubstr("Unsupported proxy"));
+    }
+    EXPECT_EQ(CountOf("/proc/self/task"), threads);
+    EXPECT_EQ(CountOf("/proc/self/fd"), files);
+    EXPECT_EQ(names.LookUps("proxied.test"), 0);
+    EXPECT_EQ(names.LookUps("ftp.proxy.test"), 0);
+    EXPECT_THAT(socks.Requests(), IsEmpty());
+    EXPECT_EQ(server.Requests().size(), 1);
 }
 
 TEST_F(HttpsTest, SendsNothingUnlessTheRunAllowsIt) {

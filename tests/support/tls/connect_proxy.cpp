@@ -39,15 +39,13 @@ std::pair<std::string, int> TargetOf(std::string_view line) {
     return {host, port};
 }
 
-void OpenTunnel(int client, LoopbackProxy& proxy, const std::map<std::string, std::string>& names) {
+void OpenTunnel(int client, LoopbackProxy& proxy) {
     const std::string head = ReadHead(client);
     if (head.empty()) return;
     const std::string line = head.substr(0, head.find('\r'));
     proxy.Note(line);
     const auto [host, targetPort] = TargetOf(line);
-    const auto known = names.find(host);
-    const int target =
-        targetPort ? Loopback::Connect(known == names.end() ? host : known->second, targetPort) : -1;
+    const int target = targetPort ? proxy.Reach(host, targetPort) : -1;
     if (target < 0) return Send(client, "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
     Send(client, "HTTP/1.1 200 Connection established\r\n\r\n");
     Loopback::Relay(client, target);
@@ -56,8 +54,7 @@ void OpenTunnel(int client, LoopbackProxy& proxy, const std::map<std::string, st
 
 }  // namespace
 
-ConnectProxy::ConnectProxy(std::map<std::string, std::string> names)
-    : LoopbackProxy(
-          "http",
-          [names = std::move(names)](int client, LoopbackProxy& proxy) { OpenTunnel(client, proxy, names); },
-          {}) {}
+ConnectProxy::ConnectProxy(Names names) : LoopbackProxy("http", OpenTunnel, {}, std::move(names)) {}
+
+ConnectProxy::ConnectProxy(Names names, const Secure& secure)
+    : LoopbackProxy("https", OpenTunnel, {}, std::move(names), secure) {}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "loopback_proxy.h"
@@ -8,7 +7,8 @@
 /// A web proxy on loopback that opens tunnels to loopback only. Its requests are the first line of each.
 class ConnectProxy : public LoopbackProxy {
 public:
-    /// Besides addresses, it knows `names`, each for a loopback address, as a proxy's own resolver would:
-    /// the client looks none of them up.
-    explicit ConnectProxy(std::map<std::string, std::string> names = {});
+    /// Besides addresses, it knows `names`.
+    explicit ConnectProxy(Names names = {});
+    /// An https proxy: the same, spoken to through TLS.
+    ConnectProxy(Names names, const Secure& secure);
 };

@@ -1,17 +1,14 @@
 #include "tls_server.h"
 
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 
-#include <arpa/inet.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "certificate.h"
 #include "engine/core/error.h"
 #include "loopback.h"
 
@@ -22,45 +19,6 @@ constexpr std::chrono::seconds kLongestTrickle{20};
 /// Between two bytes of a trickle: slowly enough that no client's limit on the size of a head is reached
 /// however long it lasts, 40 kB in all, so that a client that gives up does so on its deadline alone.
 constexpr std::chrono::microseconds kTrickleStep{500};
-
-template <class T, class Free>
-std::shared_ptr<T> Own(T* made, Free free) {
-    Require(made, "OpenSSL could not make an object");
-    return {made, free};
-}
-
-bool IsAddress(const std::string& name) {
-    std::array<unsigned char, sizeof(in6_addr)> ignored{};
-    return inet_pton(AF_INET, name.c_str(), ignored.data()) == 1 ||
-           inet_pton(AF_INET6, name.c_str(), ignored.data()) == 1;
-}
-
-/// Made out to `certifiedName`, by an authority of `authorityName`, which no other server shares, as no two
-/// real authorities do.
-std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key, const std::string& certifiedName,
-                                            const std::string& authorityName) {
-    constexpr long kDay = 24L * 60 * 60;
-    auto certificate = Own(X509_new(), X509_free);
-    X509* fields = certificate.get();
-    X509_set_version(fields, X509_VERSION_3);
-    X509_gmtime_adj(X509_getm_notBefore(fields), -kDay);
-    X509_gmtime_adj(X509_getm_notAfter(fields), kDay);
-    X509_set_pubkey(fields, key);
-
-    X509_NAME* name = X509_get_subject_name(fields);
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tests"), -1,
-                               -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(authorityName.c_str()), -1, -1, 0);
-    X509_set_issuer_name(fields, name);
-    const std::string alias = (IsAddress(certifiedName) ? "IP:" : "DNS:") + certifiedName;
-    const auto extension =
-        Own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, alias.c_str()), X509_EXTENSION_free);
-    X509_add_ext(fields, extension.get(), -1);
-
-    Require(X509_sign(fields, key, EVP_sha256()), "cannot sign the certificate");
-    return certificate;
-}
 
 /// Up to the blank line that ends the headers; empty if the client leaves before it.
 std::string ReadRequest(SSL* session) {
@@ -79,18 +37,13 @@ bool Send(SSL* session, std::string_view text) {
 
 TlsServer::TlsServer(const std::filesystem::path& folder, const std::string& certifiedName,
                      const std::string& address)
-    : context(Own(SSL_CTX_new(TLS_server_method()), SSL_CTX_free)), address(address) {
+    : address(address) {
     // A client that hangs up must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
     listener = Loopback::Listen(address, 0, SOMAXCONN);
     port = Loopback::PortOf(listener);
-
-    const auto key = Own(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const auto own = SelfSignedCertificate(key.get(), certifiedName, "Test server at " + Host());
-    SSL_CTX_use_certificate(context.get(), own.get());
-    SSL_CTX_use_PrivateKey(context.get(), key.get());
     certificate = folder / fmt::format("server-{}.pem", port);
-    PEM_write_bio_X509(Own(BIO_new_file(certificate.c_str(), "w"), BIO_free).get(), own.get());
+    context = ServerContext({certifiedName}, "Test server at " + Host(), certificate);
 
     thread = std::thread(&TlsServer::Serve, this);
 }
@@ -102,11 +55,7 @@ TlsServer::~TlsServer() {
 }
 
 void TlsServer::CopyCertificateInto(const std::filesystem::path& authorities) const {
-    const auto own = Own(PEM_read_bio_X509(Own(BIO_new_file(certificate.c_str(), "r"), BIO_free).get(),
-                                           nullptr, nullptr, nullptr),
-                         X509_free);
-    const unsigned long hash = X509_subject_name_hash(own.get());
-    std::filesystem::copy_file(certificate, authorities / fmt::format("{:08x}.0", hash));
+    CopyCertificate(certificate, authorities);
 }
 
 std::string TlsServer::Host() const {
