@@ -180,7 +180,12 @@ bool PlaceX11Window(SDL_Window* sdlWindow, IVec2 corner, IVec2 size,
     XFlush(display);
     // The manager answers with the window's new place and size, or with others of its own, and one that
     // changes nothing still says so; one that refuses may say nothing at all.
-    while (!HeardOfAChange(*window, request) && std::chrono::steady_clock::now() < deadline) {
+    const auto answered = [&] {
+        if (HeardOfAChange(*window, request)) return true;
+        const std::optional<Geometry> now = GeometryOf(*window);
+        return !now || (now->corner == corner && now->size == size);
+    };
+    while (!answered() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kAnswerPoll);
     }
     return true;

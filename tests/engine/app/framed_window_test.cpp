@@ -45,6 +45,8 @@ protected:
     void Open(const ManagedDesktop::Settings& screen) {
         Relaunch();
         desktop.emplace(screen, TempFolder());
+        // The game's 540 x 960 points, in pixels.
+        wanted = IVec2(540, 960) * std::max(screen.dotsPerInch, 96) / 96;
         setenv("DISPLAY", desktop->DisplayName().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         EngineSettings settings;
@@ -67,7 +69,7 @@ protected:
         if (!room.Holds(frame)) return "off the usable area";
         if (desktop->Manager() != WindowManager::Absent && frame.size.y <= window.size.y) return "not framed";
         if (std::abs(window.size.x - window.size.y * 9.0f / 16) > 1) return "not 9:16";
-        const bool whole = window.size == IVec2(540, 960);
+        const bool whole = window.size == wanted;
         const IVec2 spare = room.size - frame.size;
         if (!whole && !glm::any(glm::lessThanEqual(spare, IVec2(1)))) return "could be larger";
         const IVec2 off = glm::abs((frame.corner - room.corner) - (room.End() - frame.End()));
@@ -162,6 +164,7 @@ protected:
     }
 
     std::optional<ManagedDesktop> desktop;
+    IVec2 wanted;  ///< The window's size, where it fits.
 
 private:
     std::optional<std::string> displayBefore;
@@ -205,6 +208,16 @@ TEST_P(FramedWindowTest, EveryPictureFillsTheWindowFromTheFirstOn) {
         Open({.size = screen, .manager = GetParam()});
         EXPECT_TRUE(EveryPictureFillsTheWindow());
     }
+}
+
+// The desktop asks each program to draw at twice the usual density, as on a screen of 4K.
+TEST_P(FramedWindowTest, OnADesktopThatScalesTheWindowKeepsItsSizeToTheEye) {
+    Open({.size = {3840, 2160}, .manager = GetParam(), .dotsPerInch = 192});
+    Spawn<Camera>().clear = Camera::Clear::Color;
+    EXPECT_TRUE(ComesToFit());
+    EXPECT_EQ(Placement().window.size, IVec2(1080, 1920));
+    EXPECT_EQ(Screen::Pixels(), IVec2(1080, 1920));
+    EXPECT_EQ(Graphics::CaptureScreen()->Size(), IVec2(1080, 1920));
 }
 
 // As when the game starts with the desktop, or under a manager that frames a window only once it shows.

@@ -197,6 +197,15 @@ const char* NameOf(WindowManager manager) {
 
 ManagedDesktop::ManagedDesktop(const Settings& settings, const std::filesystem::path& folder)
     : settings(settings), folder(folder), desktop(settings.size, folder) {
+    if (settings.dotsPerInch > 0) {
+        // Where a desktop keeps the resources that every program reads as it starts.
+        const Connection display = Connect(DisplayName());
+        const std::string resources = fmt::format("Xft.dpi:\t{}\n", settings.dotsPerInch);
+        XChangeProperty(display.get(), DefaultRootWindow(display.get()), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                        static_cast<int>(resources.size()));
+        XSync(display.get(), False);
+    }
     if (settings.manager != WindowManager::Absent) StartManager(settings.manager);
 }
 

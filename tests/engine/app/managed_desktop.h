@@ -50,6 +50,7 @@ public:
         WindowManager manager = WindowManager::Openbox;  ///< Without one, nothing frames the windows.
         int panelHeight = 0;  ///< Kept free at the top of the screen, as for a panel, by openbox.
         int titlePoints = 0;  ///< Of openbox's title bars' font; 0 leaves its own.
+        int dotsPerInch = 0;  ///< As the desktop asks every program to draw at; 0 asks nothing.
     };
 
     /// Its files go in `folder`. Returns once the manager, if any, has taken the screen.

@@ -178,12 +178,21 @@ TEST_F(HttpsTest, ASlowLookUpLeavesTheServerWhatIsLeftOfTheTimeAllowed) {
 }
 
 TEST_F(HttpsTest, ADeadFirstAddressLeavesTimeForALiveSecondOne) {
-    // The name stands for 127.0.0.1 first, then for ::1.
-    TlsServer live(TempFolder(), "localhost", "::1");
-    const BlackHole dead("127.0.0.1", live.Port());
-    live.Answer("200 OK");
-    Trust(live.Certificate(), 3s);
-    EXPECT_EQ(FailureOf(fmt::format("https://localhost:{}/", live.Port())), "answered 200");
+    // The name stands for 127.0.0.1 first, then for ::1. The port that the server finds free on ::1 may be
+    // taken on 127.0.0.1, by a connection of another test's.
+    std::optional<TlsServer> live;
+    std::optional<BlackHole> dead;
+    for (int tries = 1; !dead; ++tries) {
+        live.emplace(TempFolder(), "localhost", "::1");
+        try {
+            dead.emplace("127.0.0.1", live->Port());
+        } catch (const Error&) {
+            if (tries == 20) throw;
+        }
+    }
+    live->Answer("200 OK");
+    Trust(live->Certificate(), 3s);
+    EXPECT_EQ(FailureOf(fmt::format("https://localhost:{}/", live->Port())), "answered 200");
 }
 
 TEST_F(HttpsTest, ADeadFirstAddressLeavesTimeForALiveSecondOneOfTheSameFamily) {
