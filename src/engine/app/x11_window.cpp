@@ -127,8 +127,7 @@ std::optional<FrameBorders> X11FrameOf(SDL_Window* sdlWindow) {
     if (!XGetWindowAttributes(display, window->id, &inside) || inside.map_state != IsViewable) {
         return std::nullopt;
     }
-    if (const std::optional<FrameBorders> published = PublishedX11Frame(display, window->id))
-        return published;
+    if (std::optional<FrameBorders> published = PublishedX11Frame(display, window->id)) return published;
     // A manager that frames a window puts it into its frame before it shows it: one that shows the window as
     // it is frames nothing.
     const std::optional<::Window> frame = TopLevelOf(display, window->id);
