@@ -29,6 +29,8 @@ public:
     /// To be called once the window has shown, and again until it returns true: fits the window to its frame
     /// once the frame is known. True once nothing is left to do.
     bool Fit(SDL_Window* window);
+    /// Whether a window manager ran as the window opened.
+    bool IsManaged() const { return framing == Framing::Managed; }
     /// Whether the start is worth holding back for the frame: while a window manager has yet to frame the
     /// window, for a moment at most.
     bool HoldsTheStart() const;

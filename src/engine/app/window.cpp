@@ -1,5 +1,6 @@
 #include "engine/app/window.h"
 
+#include <cstdint>
 #include <optional>
 
 #include <SDL.h>
@@ -14,6 +15,8 @@ namespace {
 
 /// While the start is held for the window manager, in milliseconds.
 constexpr Uint32 kFramingPollMilliseconds = 1;
+/// A compositor that takes a window up once something is drawn in it sizes it within moments.
+constexpr std::uint64_t kResizeAfterAPictureMilliseconds = 60;
 
 void ChooseVideoDriver(DisplayMode display) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -85,10 +88,14 @@ Window::Window(const EngineSettings& settings)
       firstFit(settings.display == DisplayMode::Window ? FirstFit::Plan(settings.screenSize) : std::nullopt),
       window(Open(settings, firstFit), SDL_DestroyWindow),
       context(nullptr, SDL_GL_DeleteContext) {
+    const bool managed = firstFit && firstFit->IsManaged();
     if (settings.display == DisplayMode::Window) Show();
     // The renderer's surface takes the window's size as the context is made: the window has it by now.
     context.reset(SDL_GL_CreateContext(window.get()));
     Require(context, "OpenGL ES 3 is not available: {}", SDL_GetError());
+    // A compositor of the kind that shows windows as they are takes one up only once something is drawn in
+    // it, and then sizes it to its tile.
+    if (managed && X11WindowShowsAsItIs(window.get())) ShowAFirstPicture();
     SDL_GetWindowSize(window.get(), &eventPoints.x, &eventPoints.y);
     SDL_GL_SetSwapInterval(1);
     // Keys are only buttons here, and an input method would swallow them.
@@ -109,6 +116,25 @@ void Window::Show() {
         SDL_Delay(kFramingPollMilliseconds);
         SDL_PumpEvents();
     }
+}
+
+void Window::ShowAFirstPicture() {
+    const std::optional<Geometry> before = X11GeometryOf(window.get());
+    using ClearColor = void (*)(float, float, float, float);
+    using Clear = void (*)(unsigned int);
+    constexpr unsigned int kColorBufferBit = 0x4000;
+    const auto clearColor = reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"));
+    const auto clear = reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"));
+    if (clearColor && clear) {
+        clearColor(0, 0, 0, 1);
+        clear(kColorBufferBit);
+    }
+    SDL_GL_SwapWindow(window.get());
+    const std::uint64_t lastChance = SDL_GetTicks64() + kResizeAfterAPictureMilliseconds;
+    while (X11GeometryOf(window.get()) == before && SDL_GetTicks64() < lastChance) {
+        SDL_Delay(kFramingPollMilliseconds);
+    }
+    SDL_PumpEvents();
 }
 
 bool Window::IsClosing() const {

@@ -46,6 +46,9 @@ private:
     /// Shows the window, and holds the start until the window manager has framed it and the window has
     /// its first fit, for a moment at most, so that the first picture is of the size that the window keeps.
     void Show();
+    /// Shows a first, empty picture in a window that its manager shows as it is, and waits a moment for the
+    /// manager to size the window anew.
+    void ShowAFirstPicture();
 
     void QueueInput(const SDL_Event& event) const;
     Vec2 MousePoint(int x, int y) const;

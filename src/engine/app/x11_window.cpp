@@ -144,6 +144,15 @@ std::optional<Geometry> X11GeometryOf(SDL_Window* sdlWindow) {
     return GeometryOf(*window);
 }
 
+bool X11WindowShowsAsItIs(SDL_Window* sdlWindow) {
+    const std::optional<X11Window> window = X11WindowOf(sdlWindow);
+    if (!window) return false;
+    const IgnoredErrors ignored(window->display);
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(window->display, window->id, &attributes) &&
+           attributes.map_state == IsViewable && TopLevelOf(window->display, window->id) == window->id;
+}
+
 void AnchorX11Window(SDL_Window* sdlWindow) {
     const std::optional<X11Window> window = X11WindowOf(sdlWindow);
     const std::unique_ptr<XSizeHints, int (*)(void*)> hints(XAllocSizeHints(), XFree);

@@ -22,6 +22,9 @@ struct FrameBorders {
 /// not on an X server.
 std::optional<FrameBorders> X11FrameOf(SDL_Window* window);
 
+/// Whether `window` shows as it is, without a frame, as a manager that frames nothing shows it.
+bool X11WindowShowsAsItIs(SDL_Window* window);
+
 /// Makes the place that `window` asks for, before it first shows, that of its own top left corner, however
 /// the window manager reads a position asked for.
 void AnchorX11Window(SDL_Window* window);
