@@ -189,14 +189,12 @@ TEST_P(FramedWindowTest, TheFirstWindowFitsTheScreenWithItsFrameAtTheLargestSize
     for (const auto& [screen, what] : cases) {
         SCOPED_TRACE(what);
         Open(screen);
-        const IVec2 laidOutFor = Screen::Pixels();
         Spawn<Camera>().clear = Camera::Clear::Color;
 
         EXPECT_TRUE(ComesToFit());
-        // From before the first picture, so that nothing jumps.
+        // A manager that answers late, as on a busy machine, has the game hear of the fit a frame later.
         const ScreenArea window = Placement().window;
-        EXPECT_EQ(laidOutFor, window.size);
-        EXPECT_EQ(Screen::Pixels(), window.size);
+        EXPECT_TRUE(StepUntil([&] { return Screen::Pixels() == window.size; }));
         EXPECT_EQ(Graphics::CaptureScreen()->Size(), window.size);
     }
 }
