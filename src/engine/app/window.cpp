@@ -146,11 +146,6 @@ bool Window::PollEvents() {
     if (offscreen) return false;
 
     SDL_PumpEvents();
-    if (firstFit && firstFit->Fit(window.get())) {
-        firstFit.reset();
-        // SDL hears among the events what the manager has made of the window.
-        SDL_PumpEvents();
-    }
     Screen::Resize(DrawableSize());
 
     bool lostFocus = false;
@@ -186,6 +181,13 @@ int Window::RefreshRate() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
+    // The renderer's surface takes the window's size anew as a picture is shown, so a fit that comes late
+    // waits for one: the next picture is then drawn for the size that the fit gives.
+    if (firstFit && firstFit->Fit(window.get())) {
+        firstFit.reset();
+        // SDL hears among the events what the manager has made of the window.
+        SDL_PumpEvents();
+    }
 }
 
 void Window::QueueInput(const SDL_Event& event) const {

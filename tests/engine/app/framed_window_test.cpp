@@ -133,35 +133,46 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    /// Draws the first pictures, waiting after the first as the game does while it loads, and after each
-    /// reads what the X server shows of the window. Every picture drawn for the window's size at the time
-    /// must fill it, the first most of all, which stays on the screen for the whole of the wait.
-    testing::AssertionResult EveryPictureFillsTheWindow() {
-        constexpr Color kFill = Rgb(0x3a8fd6);
-        constexpr int kPictures = 30;
+    /// From now on the game paints the whole of each picture in one colour.
+    void PaintTheFill() {
         auto& camera = Spawn<Camera>();
         camera.clear = Camera::Clear::Color;
         camera.backgroundColor = kFill;
+    }
+
+    /// Draws the next pictures and after each reads what the X server shows of the window. Every picture
+    /// drawn for the window's size at the time must fill it: at the start, the first most of all, which
+    /// stays on the screen while the game loads, as the test waits after it. After a change that another
+    /// program makes, one picture may come before the renderer hears of the new size, but not two in a row.
+    testing::AssertionResult EveryPictureFillsTheWindow(bool atTheStart = true) {
+        constexpr int kPictures = 30;
         int checked = 0;
+        std::optional<int> stale;
         for (int picture = 1; picture <= kPictures; ++picture) {
             Step();
-            std::this_thread::sleep_for(picture == 1 ? 300ms : 15ms);
+            if (atTheStart && picture == 1) std::this_thread::sleep_for(300ms);
+            std::this_thread::sleep_for(15ms);
             AwaitTheGamesRequests();
             const IVec2 shown = Placement().window.size;
             // A manager that sizes the window as it draws makes one picture too small, and SDL hears of it
             // for the next.
             if (Screen::Pixels() != shown) continue;
             ++checked;
-            if (const float share = desktop->ShareNotIn(kTitle, kFill); share > 0) {
+            const float share = desktop->ShareNotIn(kTitle, kFill);
+            if (share == 0) continue;
+            if (atTheStart || stale == picture - 1) {
                 return testing::AssertionFailure()
                        << "picture " << picture << " leaves " << share * 100 << "% unfilled: " << Placement();
             }
+            stale = picture;
         }
         if (checked < kPictures / 2) {
             return testing::AssertionFailure() << "the window kept changing: " << Placement();
         }
         return testing::AssertionSuccess();
     }
+
+    static constexpr Color kFill = Rgb(0x3a8fd6);
 
     std::optional<ManagedDesktop> desktop;
     IVec2 wanted;  ///< The window's size, where it fits.
@@ -204,6 +215,7 @@ TEST_P(FramedWindowTest, EveryPictureFillsTheWindowFromTheFirstOn) {
     for (const IVec2 screen : {IVec2(1366, 768), IVec2(800, 600)}) {
         SCOPED_TRACE(screen.y);
         Open({.size = screen, .manager = GetParam()});
+        PaintTheFill();
         EXPECT_TRUE(EveryPictureFillsTheWindow());
     }
 }
@@ -226,17 +238,21 @@ TEST_P(FramedWindowTest, AManagerThatFramesTheWindowAMomentAfterItOpensStillGets
                "that opened with no manager to leave room for one is";
     }
     Open({.size = {1366, 768}, .manager = WindowManager::Absent});
+    PaintTheFill();
     desktop->StartManager(GetParam());
+    EXPECT_TRUE(EveryPictureFillsTheWindow());
     EXPECT_TRUE(ComesToFit());
     EXPECT_EQ(Screen::Pixels(), Placement().window.size);
 }
 
 TEST_P(FramedWindowTest, AWindowThatThePlayerMovesAndSizesStaysAsThePlayerMadeIt) {
     Open({.size = {1366, 768}, .manager = GetParam()});
+    PaintTheFill();
     ASSERT_TRUE(ComesToFit());
     const ManagedDesktop::Placement fitted = Placement();
 
     desktop->Place(kTitle, {{100, 60}, {300, 500}});
+    EXPECT_TRUE(EveryPictureFillsTheWindow(false));
     ASSERT_TRUE(StepUntil([&] {
         return Screen::Pixels() == IVec2(300, 500) && Placement().frame.corner != fitted.frame.corner;
     })) << Placement()
@@ -255,12 +271,14 @@ TEST_P(FramedWindowTest, MaximisingAndRestoringTheWindowReturnsItToItsFittedSize
     if (!desktop->Supports("_NET_WM_STATE_MAXIMIZED_VERT")) {
         GTEST_SKIP() << NameOf(GetParam()) << " has no maximised state";
     }
+    PaintTheFill();
     ASSERT_TRUE(ComesToFit());
     const ManagedDesktop::Placement fitted = Placement();
 
     for (const char* state : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
         desktop->AskForState(kTitle, state, true);
     }
+    EXPECT_TRUE(EveryPictureFillsTheWindow(false));
     ASSERT_TRUE(StepUntil([&] { return Placement().window.size.x > fitted.window.size.x; }));
     for (const char* state : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
         desktop->AskForState(kTitle, state, false);
@@ -284,7 +302,7 @@ using TiledWindowTest = FramedWindowTest;
 TEST_P(TiledWindowTest, TheGameFillsTheWindowThatTheManagerGivesItAndTakesPressesWhereItShowsThem) {
     const WindowManager manager = GetParam();
     Open({.size = {1366, 768}, .manager = manager});
-    Spawn<Camera>().clear = Camera::Clear::Color;
+    PaintTheFill();
     const auto fills = [this] {
         const IVec2 shown = Placement().window.size;
         return Screen::Pixels() == shown && Graphics::CaptureScreen()->Size() == shown;
@@ -317,6 +335,7 @@ TEST_P(TiledWindowTest, TheGameFillsTheWindowThatTheManagerGivesItAndTakesPresse
         SCOPED_TRACE(what);
         const IVec2 before = Placement().window.size;
         make();
+        EXPECT_TRUE(EveryPictureFillsTheWindow(false));
         ASSERT_TRUE(StepUntil([&] { return Placement().window.size != before && fills(); }))
             << Placement() << ", drawn at " << Screen::Pixels().x << " x " << Screen::Pixels().y;
         EXPECT_TRUE(PressLandsWhereItIsShown());
@@ -325,6 +344,7 @@ TEST_P(TiledWindowTest, TheGameFillsTheWindowThatTheManagerGivesItAndTakesPresse
 
 TEST_P(TiledWindowTest, EveryPictureFillsTheTileFromTheFirstOn) {
     Open({.size = {1366, 768}, .manager = GetParam()});
+    PaintTheFill();
     EXPECT_TRUE(EveryPictureFillsTheWindow());
     EXPECT_GT(Placement().window.size.x, Placement().window.size.y)
         << "the manager's own shape, not the game's";
