@@ -61,7 +61,8 @@ std::optional<FirstFit> FirstFit::Plan(IVec2 wanted) {
         return FirstFit(pixels, corner, size, desktop->managed ? Framing::Managed : Framing::Late,
                         desktop->frame);
     }
-    // A compositor draws a title bar beside the window where the game cannot see it, but leaves room for it.
+    // The title bar is drawn outside the window, by the compositor or by SDL, and the game cannot see it:
+    // the window leaves room for it.
     if (VideoDriver() == "wayland")
         return FirstFit(wanted, corner, size, Framing::None, FrameBorders{.end = kRoomForAFrame});
     return FirstFit(wanted, corner, size, Framing::None, FrameBorders{});
