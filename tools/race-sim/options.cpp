@@ -1,24 +1,14 @@
 #include "options.h"
 
-#include <charconv>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "command_line/positive_number.h"
 #include "engine/core/error.h"
 #include "framework/debug_options.h"
 
 namespace {
-
-template <class Number>
-Number Positive(std::string_view option, std::string_view text) {
-    Number number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool isWhole = error == std::errc() && end == text.data() + text.size();
-    Require(isWhole && number > 0 && std::isfinite(number), "{} needs a positive number, not \"{}\"", option,
-            text);
-    return number;
-}
 
 std::vector<Stroke> ReadStrokes(const std::string& path) {
     std::ifstream file(path);
@@ -38,19 +28,19 @@ std::vector<Stroke> ReadStrokes(const std::string& path) {
 void Set(Options& options, std::string_view option, const std::string& value) {
     if (option == "--levels") {
         const std::size_t dash = value.find('-');
-        options.firstLevel = Positive<int>(option, value.substr(0, dash));
-        options.lastLevel =
-            dash == std::string::npos ? options.firstLevel : Positive<int>(option, value.substr(dash + 1));
+        options.firstLevel = PositiveNumber<int>(option, value.substr(0, dash));
+        options.lastLevel = dash == std::string::npos ? options.firstLevel
+                                                      : PositiveNumber<int>(option, value.substr(dash + 1));
     } else if (option == "--track") {
-        options.track = Positive<int>(option, value);
+        options.track = PositiveNumber<int>(option, value);
     } else if (option == "--fps") {
-        options.fps = Positive<float>(option, value);
+        options.fps = PositiveNumber<float>(option, value);
     } else if (option == "--seconds") {
-        options.seconds = Positive<float>(option, value);
+        options.seconds = PositiveNumber<float>(option, value);
     } else if (option == "--strokes") {
         options.strokes = ReadStrokes(value);
     } else if (option == "--every") {
-        options.every = Positive<float>(option, value);
+        options.every = PositiveNumber<float>(option, value);
     } else if (option == "--shots") {
         options.shots = value;
     } else {

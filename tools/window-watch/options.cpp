@@ -1,25 +1,15 @@
 #include "options.h"
 
-#include <charconv>
-
+#include "command_line/positive_number.h"
 #include "engine/core/error.h"
 
 namespace {
 
-template <class Number>
-Number Positive(std::string_view option, std::string_view text) {
-    Number number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool isWhole = error == std::errc() && end == text.data() + text.size();
-    Require(isWhole && number > 0 && std::isfinite(number), "{} needs a positive number, not \"{}\"", option,
-            text);
-    return number;
-}
-
 IVec2 ScreenSize(std::string_view text) {
     const std::size_t by = text.find('x');
     Require(by != std::string_view::npos, "--screen needs a width and a height, such as 1366x768");
-    return {Positive<int>("--screen", text.substr(0, by)), Positive<int>("--screen", text.substr(by + 1))};
+    return {PositiveNumber<int>("--screen", text.substr(0, by)),
+            PositiveNumber<int>("--screen", text.substr(by + 1))};
 }
 
 void Set(Options& options, std::string_view option, const std::string& value) {
@@ -28,7 +18,7 @@ void Set(Options& options, std::string_view option, const std::string& value) {
     } else if (option == "--screen") {
         options.screen = ScreenSize(value);
     } else if (option == "--seconds") {
-        options.seconds = Positive<double>(option, value);
+        options.seconds = PositiveNumber<double>(option, value);
     } else if (option == "--pictures") {
         options.pictures = value;
     } else if (option == "--game") {

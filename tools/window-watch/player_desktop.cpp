@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/error.h"
+#include "support/twm_config.h"
 #include "x_windows.h"
 
 namespace {
@@ -14,19 +15,7 @@ namespace {
 /// The manager's settings of its own, where it needs any, so that those of the machine's user do not count.
 void WriteConfig(const std::string& manager, const std::filesystem::path& file) {
     std::ofstream config(file);
-    if (manager == "twm") {
-        // Without a position of its own, twm waits for a click that places each new window. It frames none
-        // that has an owner, as SDL gives its windows, unless told; and the fonts that it asks for by default
-        // come in packages of their own, while every X server has "fixed".
-        config << R"(RandomPlacement
-DecorateTransients
-TitleFont "fixed"
-ResizeFont "fixed"
-MenuFont "fixed"
-IconFont "fixed"
-IconManagerFont "fixed"
-)";
-    }
+    if (manager == "twm") config << kTwmConfig;
 }
 
 std::vector<std::string> ManagerCommand(const std::string& manager, const std::filesystem::path& config) {

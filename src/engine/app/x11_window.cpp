@@ -81,6 +81,15 @@ std::optional<::Window> TopLevelOf(Display* display, ::Window window) {
     }
 }
 
+/// The window's own attributes while it shows; none before.
+std::optional<XWindowAttributes> WhileShown(const X11Window& window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(window.display, window.id, &attributes) || attributes.map_state != IsViewable) {
+        return std::nullopt;
+    }
+    return attributes;
+}
+
 /// The borders of `frame` around the window, as the X server has them.
 std::optional<FrameBorders> BordersOf(const X11Window& window, ::Window frame) {
     XWindowAttributes outside{};
@@ -123,16 +132,14 @@ std::optional<FrameBorders> X11FrameOf(SDL_Window* sdlWindow) {
     Display* display = window->display;
     const IgnoredErrors ignored(display);
 
-    XWindowAttributes inside{};
-    if (!XGetWindowAttributes(display, window->id, &inside) || inside.map_state != IsViewable) {
-        return std::nullopt;
-    }
+    const std::optional<XWindowAttributes> inside = WhileShown(*window);
+    if (!inside) return std::nullopt;
     if (std::optional<FrameBorders> published = PublishedX11Frame(display, window->id)) return published;
     // A manager that frames a window puts it into its frame before it shows it: one that shows the window as
     // it is frames nothing.
     const std::optional<::Window> frame = TopLevelOf(display, window->id);
     if (!frame) return std::nullopt;
-    if (*frame == window->id) return FrameBorders{IVec2(inside.border_width), IVec2(inside.border_width)};
+    if (*frame == window->id) return FrameBorders{IVec2(inside->border_width), IVec2(inside->border_width)};
     if (X11ManagerSupports(display, "_NET_FRAME_EXTENTS")) return std::nullopt;
     return BordersOf(*window, *frame);
 }
@@ -148,9 +155,7 @@ bool X11WindowShowsAsItIs(SDL_Window* sdlWindow) {
     const std::optional<X11Window> window = X11WindowOf(sdlWindow);
     if (!window) return false;
     const IgnoredErrors ignored(window->display);
-    XWindowAttributes attributes{};
-    return XGetWindowAttributes(window->display, window->id, &attributes) &&
-           attributes.map_state == IsViewable && TopLevelOf(window->display, window->id) == window->id;
+    return WhileShown(*window) && TopLevelOf(window->display, window->id) == window->id;
 }
 
 void AnchorX11Window(SDL_Window* sdlWindow) {
@@ -172,10 +177,11 @@ bool PlaceX11Window(SDL_Window* sdlWindow, IVec2 corner, IVec2 size,
     if (!window) return false;
     Display* display = window->display;
     const IgnoredErrors ignored(display);
+    const Geometry asked{corner, size};
     const std::optional<Geometry> before = GeometryOf(*window);
     // A window that has gone from the server has nothing left to place, and one that is there already
     // nothing to ask.
-    if (!before || (before->corner == corner && before->size == size)) return true;
+    if (!before || *before == asked) return true;
 
     AnchorX11Window(sdlWindow);
     // The server places a window by the outer corner of the border that a manager may give it.
@@ -191,7 +197,7 @@ bool PlaceX11Window(SDL_Window* sdlWindow, IVec2 corner, IVec2 size,
     const auto answered = [&] {
         if (HeardOfAChange(*window, request)) return true;
         const std::optional<Geometry> now = GeometryOf(*window);
-        return !now || (now->corner == corner && now->size == size);
+        return !now || *now == asked;
     };
     while (!answered() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kAnswerPoll);

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/core/error.h"
+#include "support/twm_config.h"
 
 namespace {
 
@@ -43,19 +44,7 @@ std::filesystem::path WriteConfig(WindowManager manager, const ManagedDesktop::S
 )",
             settings.panelHeight, font, font);
     }
-    if (manager == WindowManager::Twm) {
-        // SDL gives its windows the root as their owner, and twm leaves such windows without a title bar
-        // unless told. The fonts that twm asks for by default come in packages of their own, while every
-        // X server has "fixed".
-        config << R"(DecorateTransients
-RandomPlacement
-TitleFont "fixed"
-ResizeFont "fixed"
-MenuFont "fixed"
-IconFont "fixed"
-IconManagerFont "fixed"
-)";
-    }
+    if (manager == WindowManager::Twm) config << kTwmConfig;
     if (manager == WindowManager::I3) {
         // Without a bar, which would take a strip of the screen of its own.
         config << "# i3 config file (v4)\nfont fixed\n";
