@@ -598,8 +598,9 @@ TEST_F(HttpsTest, ARequestThroughAProxyThatTheLibraryDoesNotTakeFailsAtOnce) {
         EXPECT_THAT(FailureOf(url), HasSubstr("Unsupported proxy"));
         EXPECT_THAT(LaterFailureOf(url), HasSubstr("Unsupported proxy"));
     }
-    EXPECT_EQ(CountOf("/proc/self/task"), threads);
-    EXPECT_EQ(CountOf("/proc/self/fd"), files);
+    // The server may close its end of the first request's connection meanwhile: nothing more may be held.
+    EXPECT_LE(CountOf("/proc/self/task"), threads);
+    EXPECT_LE(CountOf("/proc/self/fd"), files);
     EXPECT_EQ(names.LookUps("proxied.test"), 0);
     EXPECT_EQ(names.LookUps("ftp.proxy.test"), 0);
     EXPECT_THAT(socks.Requests(), IsEmpty());
